@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds, and starts the game (--large: the large-font layout).
+set -euo pipefail
+source "$(dirname "$0")/scripts/setup.sh"
+
+program=gallows
+if [ "${1:-}" = "--large" ]; then program=gallows-large; fi
+
+# The game looks for its sound files in the current directory.
+cd "$TRAPELKA_BUILD/app"
+exec "./$program"

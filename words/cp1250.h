@@ -1,0 +1,16 @@
+#pragma once
+// Windows-1250 <-> UTF-8, through iconv.
+#include <string>
+#include <string_view>
+
+namespace words {
+
+// Every byte has a meaning in Windows-1250 except 0x81 0x83 0x88 0x90 0x98; those
+// become U+FFFD so that no byte is ever dropped silently.
+std::string fromCp1250(std::string_view bytes);
+
+// Throws EEncodingError naming the first character that Windows-1250 cannot hold
+// (and for malformed UTF-8); never substitutes a character.
+std::string toCp1250(std::string_view utf8);
+
+} // namespace words
