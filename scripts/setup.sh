@@ -11,8 +11,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsdl2-mixer-dev timgm6mb-soundfont
   libgtest-dev libbenchmark-dev
-  fonts-dejavu-core
-  xvfb xauth xdotool imagemagick openbox sox hyperfine
+  fonts-dejavu-core fonts-liberation2
+  xvfb xauth xdotool wmctrl x11-utils imagemagick openbox sox hyperfine
 )
 
 missing=()

@@ -1,0 +1,22 @@
+// The standard-layout and the large-font programs share this start-up.
+#include <QApplication>
+#include <memory>
+
+#include "ui/gallows.h"
+#include "ui/messages.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    std::unique_ptr<TForm1> window;
+    try {
+        window = std::make_unique<TForm1>();
+    } catch (const std::exception& error) {
+        // A window that cannot be built is never shown.
+        ui::showLastResortReport(error);
+        return 1;
+    }
+    window->show();
+    window->activateWindow();
+    return application.exec();
+}

@@ -1,0 +1,102 @@
+#include "mediafile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace sound {
+namespace {
+
+std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int count)
+{
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+} // namespace
+
+FileContent readMediaFile(const std::string& fileName)
+{
+    if (fileName.empty())
+        return {{}, "no file name given"};
+    std::error_code error;
+    const auto status = std::filesystem::status(fileName, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return {{}, "no such file"};
+    if (status.type() == std::filesystem::file_type::directory)
+        return {{}, "it is a folder, not a file"};
+    // The decoders take sizes as int; no sound of the game comes near this.
+    constexpr std::uintmax_t LargestFile = 256u << 20;
+    if (status.type() == std::filesystem::file_type::regular
+        && std::filesystem::file_size(fileName, error) > LargestFile && !error)
+        return {{}, "the file is too large"};
+
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "rb"), &std::fclose);
+    if (!file) {
+        if (errno == EACCES || errno == EPERM)
+            return {{}, "permission denied"};
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {{}, "no such file"};
+        return {{}, "the file cannot be read"};
+    }
+    FileContent content;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        content.bytes.append(buffer, got);
+    if (std::ferror(file.get()))
+        return {{}, "the file cannot be read"};
+    if (content.bytes.empty())
+        content.problem = "the file is empty";
+    return content;
+}
+
+WaveLayout checkWaveLayout(std::string_view bytes)
+{
+    WaveLayout layout;
+    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
+        layout.problem = "not a wave file";
+        return layout;
+    }
+    bool haveFormat = false;
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        const std::string_view id = bytes.substr(at, 4);
+        const std::size_t size = littleEndian(bytes, at + 4, 4);
+        const std::size_t body = at + 8;
+        if (size > bytes.size() - body) {
+            layout.problem = "the wave file is cut short";
+            return layout;
+        }
+        if (id == "fmt ") {
+            if (size < 16) {
+                layout.problem = "the wave file is damaged";
+                return layout;
+            }
+            layout.formatTag = static_cast<std::uint16_t>(littleEndian(bytes, body, 2));
+            layout.channels = static_cast<std::uint16_t>(littleEndian(bytes, body + 2, 2));
+            layout.sampleRate = littleEndian(bytes, body + 4, 4);
+            layout.bitsPerSample = static_cast<std::uint16_t>(littleEndian(bytes, body + 14, 2));
+            haveFormat = true;
+        } else if (id == "data") {
+            if (!haveFormat) {
+                layout.problem = "the wave file is damaged";
+                return layout;
+            }
+            layout.dataOffset = body;
+            layout.dataBytes = size;
+            return layout;
+        }
+        at = body + size + (size & 1); // chunks are padded to an even length
+    }
+    // No data chunk: either the RIFF header promised more than the file holds, or the
+    // file is complete and simply has no sound in it.
+    const std::size_t promised = 8 + static_cast<std::size_t>(littleEndian(bytes, 4, 4));
+    layout.problem = promised > bytes.size() ? "the wave file is cut short" : "the wave file is damaged";
+    return layout;
+}
+
+} // namespace sound

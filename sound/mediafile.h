@@ -1,0 +1,32 @@
+#pragma once
+// Reading a sound file and checking its structure before any decoder sees it. Each
+// check answers with the reason, in words, why a file cannot be opened.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sound {
+
+// The whole content of a file, or why it cannot be had ("no such file", ...).
+struct FileContent {
+    std::string bytes;
+    std::string problem; // empty when the file was read
+};
+FileContent readMediaFile(const std::string& fileName);
+
+// The "fmt " and "data" chunks of a RIFF/WAVE file.
+struct WaveLayout {
+    std::uint16_t formatTag = 0;
+    std::uint16_t channels = 0;
+    std::uint32_t sampleRate = 0;
+    std::uint16_t bitsPerSample = 0;
+    std::size_t dataOffset = 0;
+    std::size_t dataBytes = 0;
+    std::string problem; // empty when the layout is complete
+};
+// Walks the chunks: the file must be RIFF/WAVE with a format chunk before a data chunk,
+// and no chunk may run past the end of the file.
+WaveLayout checkWaveLayout(std::string_view bytes);
+
+} // namespace sound

@@ -1,0 +1,316 @@
+#include "mediaplayer.h"
+
+#include "audiooutput.h"
+#include "mediafile.h"
+#include "midifile.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace sound {
+
+using detail::AudioOutput;
+
+namespace {
+
+enum class State {
+    AtStart, // nothing played since the open, or the music slot was taken by another player
+    Playing, // as far as we know; settle() learns from the mixer whether it has ended
+    Paused,  // stopped part-way; play continues from here
+    Ended,   // played to its end; play starts again only with auto-rewind
+};
+
+EMCIDeviceError cannotOpen(const std::string& fileName, const std::string& reason)
+{
+    if (fileName.empty())
+        return EMCIDeviceError("Cannot open a sound without a file name");
+    return EMCIDeviceError("Cannot open " + fileName + ": " + reason);
+}
+
+// After its last event the synthesiser lets notes ring until every voice is silent, which
+// takes seconds (or never ends, for a note left held). The music ends this long after it.
+constexpr double MusicTailSeconds = 1.5;
+
+SDL_RWops* readFrom(const std::string& bytes)
+{
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+} // namespace
+
+struct MediaPlayer::Impl {
+    std::string fileName;
+    bool autoRewind = true;
+    Observer observer;
+
+    std::optional<Kind> kind; // set while a file is open
+    std::string openName;     // the name the open file was opened by
+    std::string bytes;        // the file as read at open; decoded from here at the first play
+    double length = 0.0;
+    State state = State::AtStart;
+    Mix_Chunk* chunk = nullptr;
+    int channel = -1;
+    Mix_Music* music = nullptr;
+    std::uint64_t musicStart = 0; // AudioOutput::musicBytes() when the music started from the beginning
+
+    void notify(const char* action)
+    {
+        if (observer)
+            observer(action, openName);
+    }
+
+    // Brings `state` up to date with the mixer: a sound that was playing may have ended,
+    // and another player may have taken the one music slot.
+    void settle()
+    {
+        if (state != State::Playing && state != State::Paused)
+            return;
+        AudioOutput& output = AudioOutput::instance();
+        if (!output.isOpen()) {
+            state = State::AtStart;
+        } else if (kind == Kind::Wave) {
+            if (state == State::Playing && !Mix_Playing(channel))
+                state = State::Ended;
+        } else if (output.musicOwner() != this) {
+            state = State::AtStart;
+        } else if (state == State::Playing && !Mix_PlayingMusic()) {
+            state = State::Ended;
+        }
+    }
+
+    void playWave(AudioOutput& output)
+    {
+        if (!chunk && !(chunk = Mix_LoadWAV_RW(readFrom(bytes), 1)))
+            return;
+        if (channel < 0 && (channel = output.acquireChannel()) < 0)
+            return;
+        if (state == State::Paused) {
+            Mix_Resume(channel);
+            state = State::Playing;
+            return;
+        }
+        if (state == State::Ended && !autoRewind)
+            return;
+        // From the beginning: the counting effect goes on the idle channel before the chunk.
+        Mix_HaltChannel(channel);
+        output.channelCounter(channel) = 0;
+        if (!output.countChannel(channel))
+            return;
+        if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+            Mix_UnregisterAllEffects(channel);
+            return;
+        }
+        state = State::Playing;
+    }
+
+    void playMusic(AudioOutput& output)
+    {
+        if (!music) {
+            // The synthesiser and its soundfont load here, once per open file.
+            output.chooseSoundFont();
+            if (!(music = Mix_LoadMUS_RW(readFrom(bytes), 1)))
+                return;
+        }
+        if (state == State::Paused) {
+            Mix_ResumeMusic();
+            state = State::Playing;
+            return;
+        }
+        if (state == State::Ended && !autoRewind)
+            return;
+        // Halting first freezes the music clock, so the start is read exactly.
+        Mix_HaltMusic();
+        musicStart = output.musicBytes();
+        output.setMusicLimit(musicStart + static_cast<std::uint64_t>((length + MusicTailSeconds) * output.bytesPerSecond()));
+        if (Mix_PlayMusic(music, 0) != 0)
+            return;
+        output.setMusicOwner(this);
+        state = State::Playing;
+    }
+
+    double position() const
+    {
+        switch (state) {
+        case State::AtStart: return 0.0;
+        case State::Ended: return length;
+        case State::Playing:
+        case State::Paused: break;
+        }
+        if (kind == Kind::Wave) {
+            if (!chunk || chunk->alen == 0)
+                return 0.0;
+            const double consumed = static_cast<double>(AudioOutput::instance().channelCounter(channel).load());
+            return length * std::min(1.0, consumed / chunk->alen);
+        }
+        const AudioOutput& output = AudioOutput::instance();
+        return std::min(length, static_cast<double>(output.musicBytes() - musicStart) / output.bytesPerSecond());
+    }
+
+    void release()
+    {
+        AudioOutput& output = AudioOutput::instance();
+        if (channel >= 0) {
+            if (output.isOpen())
+                Mix_HaltChannel(channel);
+            output.releaseChannel(channel);
+        }
+        if (chunk)
+            Mix_FreeChunk(chunk);
+        if (output.musicOwner() == this) {
+            if (output.isOpen())
+                Mix_HaltMusic();
+            output.setMusicOwner(nullptr);
+        }
+        if (music)
+            Mix_FreeMusic(music);
+        chunk = nullptr;
+        channel = -1;
+        music = nullptr;
+        kind.reset();
+        bytes.clear();
+        bytes.shrink_to_fit();
+        length = 0.0;
+        state = State::AtStart;
+    }
+};
+
+MediaPlayer::MediaPlayer() : m_impl(std::make_unique<Impl>()) {}
+
+MediaPlayer::~MediaPlayer()
+{
+    // A dying player stops its sound without telling anyone.
+    m_impl->observer = nullptr;
+    close();
+}
+
+void MediaPlayer::setFileName(std::string fileName) { m_impl->fileName = std::move(fileName); }
+const std::string& MediaPlayer::fileName() const { return m_impl->fileName; }
+bool MediaPlayer::autoRewind() const { return m_impl->autoRewind; }
+void MediaPlayer::setAutoRewind(bool rewind) { m_impl->autoRewind = rewind; }
+void MediaPlayer::setObserver(Observer observer) { m_impl->observer = std::move(observer); }
+
+void MediaPlayer::open()
+{
+    close();
+    Impl& m = *m_impl;
+    FileContent content = readMediaFile(m.fileName);
+    if (!content.problem.empty())
+        throw cannotOpen(m.fileName, content.problem);
+    const std::optional<Kind> kind = kindForFileName(m.fileName);
+    if (!kind)
+        throw cannotOpen(m.fileName, "no device plays this type of file");
+
+    double length = 0.0;
+    if (*kind == Kind::Wave) {
+        const WaveLayout layout = checkWaveLayout(content.bytes);
+        if (!layout.problem.empty())
+            throw cannotOpen(m.fileName, layout.problem);
+        // Decoding once proves the sound can be played, and gives its true length.
+        SDL_AudioSpec format;
+        Uint8* samples = nullptr;
+        Uint32 sampleBytes = 0;
+        if (!SDL_LoadWAV_RW(readFrom(content.bytes), 1, &format, &samples, &sampleBytes))
+            throw cannotOpen(m.fileName, "the wave data cannot be decoded");
+        SDL_FreeWAV(samples);
+        const double bytesPerSecond = static_cast<double>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
+        length = bytesPerSecond > 0 ? sampleBytes / bytesPerSecond : 0.0;
+    } else {
+        const MidiFileInfo midi = readMidiFile(content.bytes);
+        if (!midi.problem.empty())
+            throw cannotOpen(m.fileName, midi.problem);
+        length = midi.seconds;
+    }
+    m.kind = kind;
+    m.openName = m.fileName;
+    m.bytes = std::move(content.bytes);
+    m.length = length;
+    m.state = State::AtStart;
+    m.notify("open");
+}
+
+void MediaPlayer::play()
+{
+    Impl& m = *m_impl;
+    if (!m.kind)
+        throw EMCIDeviceError(NoDeviceOpen);
+    m.settle();
+    AudioOutput& output = AudioOutput::instance();
+    if (m.state != State::Playing && output.ensureOpen()) {
+        if (m.kind == Kind::Wave)
+            m.playWave(output);
+        else
+            m.playMusic(output);
+    }
+    m.notify("play");
+}
+
+void MediaPlayer::stop()
+{
+    Impl& m = *m_impl;
+    if (!m.kind)
+        throw EMCIDeviceError(NoDeviceOpen);
+    m.settle();
+    if (m.state == State::Playing) {
+        if (m.kind == Kind::Wave)
+            Mix_Pause(m.channel);
+        else
+            Mix_PauseMusic();
+        m.state = State::Paused;
+    }
+    m.notify("stop");
+}
+
+void MediaPlayer::close()
+{
+    if (!m_impl->kind)
+        return;
+    m_impl->release();
+    m_impl->notify("close");
+    m_impl->openName.clear();
+}
+
+bool MediaPlayer::isOpen() const { return m_impl->kind.has_value(); }
+std::optional<MediaPlayer::Kind> MediaPlayer::kind() const { return m_impl->kind; }
+
+bool MediaPlayer::isPlaying() const
+{
+    m_impl->settle();
+    return m_impl->state == State::Playing;
+}
+
+double MediaPlayer::positionSeconds() const
+{
+    m_impl->settle();
+    return m_impl->position();
+}
+
+double MediaPlayer::lengthSeconds() const { return m_impl->length; }
+bool MediaPlayer::isMediaLoaded() const { return m_impl->chunk || m_impl->music; }
+
+std::optional<MediaPlayer::Kind> kindForFileName(const std::string& fileName)
+{
+    const auto dot = fileName.find_last_of("./");
+    if (dot == std::string::npos || fileName[dot] != '.')
+        return std::nullopt;
+    std::string extension = fileName.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); });
+    if (extension == "WAV")
+        return MediaPlayer::Kind::Wave;
+    if (extension == "MID")
+        return MediaPlayer::Kind::Midi;
+    return std::nullopt;
+}
+
+bool ensureAudioOutput() { return AudioOutput::instance().ensureOpen(); }
+
+std::string audioDriverName()
+{
+    const AudioOutput& output = AudioOutput::instance();
+    return output.isOpen() ? output.driverName() : std::string();
+}
+
+} // namespace sound

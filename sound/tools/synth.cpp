@@ -1,0 +1,148 @@
+#include "synth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace makesounds {
+
+double noteHz(double midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0); }
+
+double Noise::next()
+{
+    // xorshift32: fast, and the same sequence on every platform.
+    m_state ^= m_state << 13;
+    m_state ^= m_state >> 17;
+    m_state ^= m_state << 5;
+    return static_cast<double>(m_state) / 2147483648.0 - 1.0;
+}
+
+double Phase::step(double hz)
+{
+    const double before = m_phase;
+    m_phase += 2.0 * Pi * hz / SampleRate;
+    if (m_phase > 2.0 * Pi)
+        m_phase -= 2.0 * Pi;
+    return before;
+}
+
+double brassSample(double phase, double fundamentalHz, double brightness)
+{
+    double sum = 0.0;
+    double weight = 1.0;
+    // Harmonics stop below 0.45 of the sample rate, so nothing folds back as noise.
+    for (int n = 1; n * fundamentalHz < 0.45 * SampleRate && n <= 24; ++n) {
+        sum += weight / n * std::sin(n * phase);
+        weight *= brightness;
+    }
+    return sum;
+}
+
+void Filter::set(double cutoffHz, double q)
+{
+    const double g = std::tan(Pi * std::min(cutoffHz, 0.45 * SampleRate) / SampleRate);
+    m_k = 1.0 / q;
+    m_a1 = 1.0 / (1.0 + g * (g + m_k));
+    m_a2 = g * m_a1;
+    m_a3 = g * m_a2;
+}
+
+void Filter::feed(double x)
+{
+    const double v3 = x - m_ic2;
+    const double v1 = m_a1 * m_ic1 + m_a2 * v3;
+    const double v2 = m_ic2 + m_a2 * m_ic1 + m_a3 * v3;
+    m_ic1 = 2.0 * v1 - m_ic1;
+    m_ic2 = 2.0 * v2 - m_ic2;
+    m_band = v1;
+    m_low = v2;
+}
+
+double strike(double t, double attack, double tau)
+{
+    if (t < 0.0)
+        return 0.0;
+    if (t < attack)
+        return t / attack;
+    return std::exp(-(t - attack) / tau);
+}
+
+double gate(double t, double attack, double release, double end)
+{
+    if (t < 0.0 || t >= end)
+        return 0.0;
+    if (t < attack)
+        return t / attack;
+    if (t < release)
+        return 1.0;
+    return (end - t) / (end - release);
+}
+
+Samples silence(double seconds) { return Samples(static_cast<std::size_t>(seconds * SampleRate), 0.0); }
+
+void mixInto(Samples& dst, const Samples& src, double atSeconds, double gain)
+{
+    const auto start = static_cast<std::size_t>(atSeconds * SampleRate);
+    if (dst.size() < start + src.size())
+        dst.resize(start + src.size(), 0.0);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        dst[start + i] += gain * src[i];
+}
+
+void fadeOut(Samples& samples, double seconds)
+{
+    const std::size_t ramp = std::min(samples.size(), static_cast<std::size_t>(seconds * SampleRate));
+    for (std::size_t i = 0; i < ramp; ++i)
+        samples[samples.size() - 1 - i] *= static_cast<double>(i) / ramp;
+}
+
+void finish(Samples& samples, double peak)
+{
+    double largest = 0.0;
+    for (double s : samples)
+        largest = std::max(largest, std::abs(s));
+    if (largest > 0.0)
+        for (double& s : samples)
+            s *= peak / largest;
+    // Short ramps at both ends: the cue never starts or stops with a click.
+    const std::size_t rampIn = SampleRate / 1000 * 2;
+    for (std::size_t i = 0; i < rampIn && i < samples.size(); ++i)
+        samples[i] *= static_cast<double>(i) / rampIn;
+    fadeOut(samples, 0.008);
+}
+
+namespace {
+
+void putLe(std::string& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+} // namespace
+
+std::string waveFile(const Samples& samples)
+{
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    std::string out;
+    out.reserve(44 + dataBytes);
+    out += "RIFF";
+    putLe(out, 36 + dataBytes, 4);
+    out += "WAVEfmt ";
+    putLe(out, 16, 4);
+    putLe(out, 1, 2);              // PCM
+    putLe(out, 1, 2);              // mono
+    putLe(out, SampleRate, 4);
+    putLe(out, SampleRate * 2, 4); // bytes per second
+    putLe(out, 2, 2);              // bytes per frame
+    putLe(out, 16, 2);             // bits per sample
+    out += "data";
+    putLe(out, dataBytes, 4);
+    for (double s : samples) {
+        const double clamped = std::clamp(s, -1.0, 1.0);
+        const auto value = static_cast<std::int16_t>(std::lround(clamped * 32767.0));
+        putLe(out, static_cast<std::uint16_t>(value), 2);
+    }
+    return out;
+}
+
+} // namespace makesounds

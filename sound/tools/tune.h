@@ -1,0 +1,11 @@
+#pragma once
+// The game's background music: a short polka written as a standard MIDI file.
+#include <string>
+
+namespace makesounds {
+
+// The complete bytes of TRAPELKA.MID: format 1, a conductor track and five instrument
+// tracks (clarinet, accordion, tuba, glockenspiel, drums on channel 10), about 40 s.
+std::string tuneMidiFile();
+
+} // namespace makesounds

@@ -1,0 +1,216 @@
+#pragma once
+// A Host for the rules' tests: records every request in order, with the model as it
+// stood while each message was open, and lets a test fail the sound set-up or a cue.
+#include <cstdint>
+#include <iconv.h>
+#include <iterator>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "game/keys.h"
+#include "words/kil.h"
+
+namespace testing_game {
+
+// UTF-8 test text as the Windows-1250 bytes the game uses; throws on what 1250 lacks.
+inline std::string cp1250(const std::string& utf8)
+{
+    iconv_t cd = iconv_open("WINDOWS-1250", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error("iconv cannot convert to WINDOWS-1250");
+    std::string out(utf8.size(), '\0');
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size();
+    char* dst = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t rc = iconv(cd, &in, &inLeft, &dst, &outLeft);
+    iconv_close(cd);
+    if (rc == static_cast<std::size_t>(-1))
+        throw std::runtime_error("not Windows-1250 text: " + utf8);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+struct Event {
+    enum class Type { Start, InitSound, Cue, Message };
+    explicit Event(Type t) : type(t) {}
+    Type type;
+    int cue = 0;
+    game::MessageKind kind = game::MessageKind::Warning;
+    std::string text;
+    game::Model model;   // the model while the message is open
+    std::string word;    // CurrentWord while the message is open
+};
+
+class FakeHost : public game::Host {
+public:
+    std::vector<Event> log;
+    std::set<game::Item> checked{game::Item::Slova1, game::Item::Prodti1, game::Item::Zvuky1};
+    int spin = 10;
+    bool initSoundFails = false;
+    int initSoundCalls = 0;
+    int failingCue = 0; // the next request of this cue throws (once)
+    const game::Game* game = nullptr;
+
+    void showMessage(game::MessageKind kind, const std::string& text) override
+    {
+        Event e{Event::Type::Message};
+        e.kind = kind;
+        e.text = text;
+        if (game) {
+            e.model = game->model();
+            e.word = game->currentWord();
+        }
+        log.push_back(std::move(e));
+    }
+    void hrej(int cue) override
+    {
+        if (cue == failingCue) {
+            failingCue = 0;
+            throw std::runtime_error("cue cannot be opened");
+        }
+        Event e{Event::Type::Cue};
+        e.cue = cue;
+        log.push_back(std::move(e));
+    }
+    void initSound() override
+    {
+        ++initSoundCalls;
+        log.push_back(Event{Event::Type::InitSound});
+        if (initSoundFails)
+            throw std::runtime_error("music cannot be opened");
+    }
+    bool isChecked(game::Item item) const override { return checked.count(item) != 0; }
+    int spinEditValue() const override { return spin; }
+
+    void setChecked(game::Item item, bool on)
+    {
+        if (on)
+            checked.insert(item);
+        else
+            checked.erase(item);
+    }
+    // Checks item and clears the rest of its radio group.
+    void choose(game::Item item)
+    {
+        using game::Item;
+        const bool isCategory = item <= Item::Pslov1;
+        const bool isDifficulty = item >= Item::Obtnost1 && item <= Item::Prolidskslovnk1;
+        for (auto it = checked.begin(); it != checked.end();) {
+            const bool sameGroup = isCategory ? *it <= Item::Pslov1
+                                              : isDifficulty && *it >= Item::Obtnost1 && *it <= Item::Prolidskslovnk1;
+            it = sameGroup ? checked.erase(it) : std::next(it);
+        }
+        checked.insert(item);
+    }
+
+    // The log in short: "start init cue1 cue4 msg:custom start".
+    std::string trace() const
+    {
+        std::string s;
+        for (const Event& e : log) {
+            if (!s.empty())
+                s += ' ';
+            switch (e.type) {
+            case Event::Type::Start: s += "start"; break;
+            case Event::Type::InitSound: s += "init"; break;
+            case Event::Type::Cue: s += "cue" + std::to_string(e.cue); break;
+            case Event::Type::Message:
+                s += e.kind == game::MessageKind::Warning ? "msg:warning"
+                   : e.kind == game::MessageKind::Custom  ? "msg:custom"
+                                                          : "msg:information";
+                break;
+            }
+        }
+        return s;
+    }
+    std::vector<Event> messages() const
+    {
+        std::vector<Event> result;
+        for (const Event& e : log) {
+            if (e.type == Event::Type::Message)
+                result.push_back(e);
+        }
+        return result;
+    }
+};
+
+// The visible figure elements in a fixed order: "I1 I2 I15 L4 L8".
+inline std::string figure(const game::Model& m)
+{
+    std::string s;
+    auto add = [&s](const std::string& name) { s += (s.empty() ? "" : " ") + name; };
+    for (int k = 1; k <= 11; ++k) {
+        if (m.image[k])
+            add("I" + std::to_string(k));
+    }
+    if (m.image15) add("I15");
+    if (m.label4) add("L4");
+    if (m.label5) add("L5");
+    if (m.label6) add("L6");
+    if (m.label7) add("L7");
+    if (m.label8) add("L8");
+    return s;
+}
+
+// Rules over a FakeHost, a clock the test sets and custom words the test fills. Every
+// re-seed (one per puzzle start) is logged as "start".
+class GameFixture {
+protected:
+    FakeHost host;
+    words::CustomWords custom;
+    std::uint32_t clockValue = 0;
+    game::Random random{[this] {
+        host.log.push_back(Event{Event::Type::Start});
+        return clockValue;
+    }};
+    game::Game game{host, random, custom};
+
+    GameFixture() { host.game = &game; }
+
+    // Starts a puzzle on word (Windows-1250) through the category "Vlastní" and clears the log.
+    void startWith(const std::string& word)
+    {
+        custom.words[0] = word;
+        custom.count = 1;
+        host.choose(game::Item::Vlastn1);
+        game.FormActivate();
+        host.log.clear();
+    }
+    // The word the next puzzle start draws.
+    void nextWord(const std::string& word) { custom.words[0] = word; }
+    void press(std::string_view key)
+    {
+        const int index = game::keyIndex(key);
+        if (index < 0)
+            throw std::invalid_argument("no key " + std::string(key));
+        game.click(index);
+    }
+};
+
+// The clock value after which the first draw below n gives index:
+// seed1 = ceil(index * 2^32 / n) satisfies (seed1 * n) >> 32 == index, and the clock is
+// seed1 run back through the generator's step with the inverse of its odd multiplier.
+inline std::uint32_t clockForFirstDraw(std::uint32_t index, std::uint32_t n)
+{
+    const std::uint64_t seed1 = ((static_cast<std::uint64_t>(index) << 32) + n - 1) / n;
+    std::uint32_t inverse = 134775813u;
+    for (int i = 0; i < 5; ++i)
+        inverse *= 2u - 134775813u * inverse;
+    return (static_cast<std::uint32_t>(seed1) - 1u) * inverse;
+}
+
+// One step of the generator, written out in 64-bit arithmetic.
+inline std::uint32_t nextSeed(std::uint32_t seed)
+{
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed) * 134775813u + 1u) & 0xFFFFFFFFu);
+}
+inline std::uint32_t scaled(std::uint32_t seed, std::uint32_t n)
+{
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed) * n) >> 32);
+}
+
+} // namespace testing_game

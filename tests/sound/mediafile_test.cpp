@@ -1,0 +1,211 @@
+// Checking sound files before a decoder sees them: reading, the wave chunk layout, and
+// the MIDI reader with its length through the tempo map.
+#include "fixtures.h"
+#include "sound/mediafile.h"
+#include "sound/midifile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::string_literals;
+
+std::string le(std::uint32_t v, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    return out;
+}
+
+std::string be(std::uint32_t v, int n)
+{
+    std::string out;
+    for (int i = n - 1; i >= 0; --i)
+        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    return out;
+}
+
+std::string chunk(const std::string& id, const std::string& body) { return id + le(static_cast<std::uint32_t>(body.size()), 4) + body; }
+std::string riff(const std::string& chunks) { return "RIFF" + le(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks; }
+const std::string PcmFormat = chunk("fmt ", le(1, 2) + le(2, 2) + le(8000, 4) + le(32000, 4) + le(4, 2) + le(16, 2));
+
+// ---- wave layout ----
+
+struct WaveCase {
+    const char* name;
+    std::string bytes;
+    std::string problem;
+    std::size_t dataOffset = 0;
+    std::size_t dataBytes = 0;
+};
+
+std::vector<WaveCase> waveCases()
+{
+    const std::string data = chunk("data", std::string(400, '\0'));
+    const std::string whole = riff(PcmFormat + data);
+    return {
+        {"PlainPcm", whole, "", 44, 400},
+        {"OddListChunkIsPaddedBeforeTheData", riff(PcmFormat + chunk("LIST", "abc") + "\0"s + data), "", 56, 400},
+        {"RiffWithoutWave", "RIFF" + le(4, 4) + "AVI ", "not a wave file"},
+        {"TooShortForAHeader", "RIFF", "not a wave file"},
+        {"TextFile", "hello, this is not a sound at all", "not a wave file"},
+        {"DataCutShort", whole.substr(0, whole.size() - 10), "the wave file is cut short"},
+        {"CutInsideTheFormatChunk", whole.substr(0, 30), "the wave file is cut short"},
+        {"CutAfterTheFormatChunk", whole.substr(0, 36), "the wave file is cut short"},
+        {"DataBeforeFormat", riff(data + PcmFormat), "the wave file is damaged"},
+        {"FormatChunkTooSmall", riff(chunk("fmt ", std::string(14, '\0')) + data), "the wave file is damaged"},
+        {"CompleteButWithoutData", riff(PcmFormat), "the wave file is damaged"},
+    };
+}
+
+class WaveLayout : public ::testing::TestWithParam<WaveCase> {};
+
+TEST_P(WaveLayout, FindsTheDataOrNamesTheFault)
+{
+    const WaveCase& c = GetParam();
+    const sound::WaveLayout layout = sound::checkWaveLayout(c.bytes);
+    EXPECT_EQ(layout.problem, c.problem);
+    if (c.problem.empty()) {
+        EXPECT_EQ(layout.formatTag, 1);
+        EXPECT_EQ(layout.channels, 2);
+        EXPECT_EQ(layout.sampleRate, 8000u);
+        EXPECT_EQ(layout.bitsPerSample, 16);
+        EXPECT_EQ(layout.dataOffset, c.dataOffset);
+        EXPECT_EQ(layout.dataBytes, c.dataBytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WaveLayout, ::testing::ValuesIn(waveCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- MIDI ----
+
+std::string vlq(std::uint32_t v)
+{
+    std::string out(1, static_cast<char>(v & 0x7F));
+    while (v >>= 7)
+        out.insert(out.begin(), static_cast<char>(0x80 | (v & 0x7F)));
+    return out;
+}
+std::string track(const std::string& events) { return "MTrk" + be(static_cast<std::uint32_t>(events.size()), 4) + events; }
+std::string midi(int format, int tracks, int division, const std::string& body)
+{
+    return "MThd" + be(6, 4) + be(format, 2) + be(tracks, 2) + be(division, 2) + body;
+}
+std::string tempo(std::uint32_t delta, std::uint32_t microseconds) { return vlq(delta) + "\xFF\x51\x03"s + be(microseconds, 3); }
+const std::string EndOfTrack = "\x00\xFF\x2F\x00"s;
+const std::string NoteOn = "\x00\x90\x3C\x64"s;
+std::string noteOff(std::uint32_t delta) { return vlq(delta) + "\x80\x3C\x40"s; }
+
+struct MidiCase {
+    const char* name;
+    std::string bytes;
+    std::string problem;
+    double seconds = 0.0;
+    std::size_t notes = 0;
+    std::uint16_t channels = 0;
+};
+
+std::vector<MidiCase> midiCases()
+{
+    const std::string simple = midi(0, 1, 480, track(NoteOn + noteOff(480) + EndOfTrack));
+    return {
+        {"OneNoteOfAQuarterAt120Bpm", simple, "", 0.5, 1, 0x0001},
+        {"TempoChangeHalfwaySlowsTheRest",
+         midi(1, 2, 480, track(tempo(0, 500000) + tempo(480, 1000000) + EndOfTrack)
+                             + track(NoteOn + noteOff(960) + EndOfTrack)),
+         "", 1.5, 1, 0x0001},
+        {"LongestTrackSetsTheLength",
+         midi(1, 2, 480, track("\x00\x99\x24\x64"s + "\x83\x60\x89\x24\x40"s + EndOfTrack)
+                             + track(NoteOn + noteOff(240) + EndOfTrack)),
+         "", 0.5, 2, 0x0201},
+        {"RunningStatusCarriesOnAfterAMetaEvent",
+         midi(0, 1, 480, track(NoteOn + "\x00\xFF\x01\x02hi"s + "\x00\x40\x64"s + "\x83\x60\x3C\x00"s + EndOfTrack)),
+         "", 0.5, 2, 0x0001},
+        {"SmpteDivision25FramesOf40Ticks",
+         midi(0, 1, 0xE728, track(NoteOn + noteOff(1000) + EndOfTrack)), "", 1.0, 1, 0x0001},
+        {"UnknownChunkIsSkipped", "MThd" + be(6, 4) + be(0, 2) + be(1, 2) + be(480, 2) + "XFIH" + be(3, 4) + "abc"
+                                      + track(NoteOn + noteOff(480) + EndOfTrack), "", 0.5, 1, 0x0001},
+        {"NoteOnWithZeroVelocityIsNoNote", midi(0, 1, 480, track("\x00\x90\x3C\x00"s + EndOfTrack)), "", 0.0, 0, 0},
+        {"WaveFile", riff(PcmFormat), "not a MIDI file"},
+        {"TrackWithoutHeader", track(NoteOn + EndOfTrack), "not a MIDI file"},
+        {"HeaderOnly", simple.substr(0, 14), "the MIDI file is cut short"},
+        {"HeaderCut", simple.substr(0, 10), "the MIDI file is cut short"},
+        {"TrackCut", simple.substr(0, simple.size() - 3), "the MIDI file is cut short"},
+        {"FewerTracksThanDeclared", midi(1, 2, 480, track(NoteOn + EndOfTrack)), "the MIDI file is cut short"},
+        {"EventCutInsideItsTrack", midi(0, 1, 480, track("\x00\x90\x3C"s)), "the MIDI file is cut short"},
+        {"MetaLongerThanItsTrack", midi(0, 1, 480, track("\x00\xFF\x01\x10hi"s)), "the MIDI file is cut short"},
+        {"HeaderLengthTooSmall", "MThd" + be(4, 4) + be(0, 2) + be(1, 2), "the MIDI file is damaged"},
+        {"FormatThree", midi(3, 1, 480, track(EndOfTrack)), "the MIDI file is damaged"},
+        {"FormatZeroWithTwoTracks", midi(0, 2, 480, track(EndOfTrack) + track(EndOfTrack)), "the MIDI file is damaged"},
+        {"DivisionZero", midi(0, 1, 0, track(EndOfTrack)), "the MIDI file is damaged"},
+        {"DataByteWithNoStatus", midi(0, 1, 480, track("\x00\x3C\x64"s + EndOfTrack)), "the MIDI file is damaged"},
+        {"StatusWhereADataByteBelongs", midi(0, 1, 480, track("\x00\x90\x90\x64"s + EndOfTrack)), "the MIDI file is damaged"},
+        {"DeltaTimeOfFiveBytes", midi(0, 1, 480, track("\x81\x81\x81\x81\x01\x90\x3C\x64"s + EndOfTrack)), "the MIDI file is damaged"},
+        {"RealTimeMessageInATrack", midi(0, 1, 480, track("\x00\xF8"s + EndOfTrack)), "the MIDI file is damaged"},
+    };
+}
+
+class MidiFile : public ::testing::TestWithParam<MidiCase> {};
+
+TEST_P(MidiFile, ReadsLengthAndNotesOrNamesTheFault)
+{
+    const MidiCase& c = GetParam();
+    const sound::MidiFileInfo info = sound::readMidiFile(c.bytes);
+    EXPECT_EQ(info.problem, c.problem);
+    if (c.problem.empty()) {
+        EXPECT_NEAR(info.seconds, c.seconds, 1e-9);
+        EXPECT_EQ(info.notes, c.notes);
+        EXPECT_EQ(info.noteChannels, c.channels);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MidiFile, ::testing::ValuesIn(midiCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- reading ----
+
+TEST(ReadMediaFile, ReadsTheWholeFile)
+{
+    soundtest::TempFolder folder;
+    const std::string bytes = soundtest::toneWave(2.0); // larger than one read buffer
+    const sound::FileContent content = sound::readMediaFile(folder.write("A.WAV", bytes));
+    EXPECT_EQ(content.problem, "");
+    EXPECT_EQ(content.bytes, bytes);
+}
+
+TEST(ReadMediaFile, NamesWhyAFileCannotBeHad)
+{
+    soundtest::TempFolder folder;
+    std::filesystem::create_directory(folder.path("D.WAV"));
+    struct Case { std::string path; std::string problem; };
+    const Case cases[] = {
+        {"", "no file name given"},
+        {folder.path("MISSING.WAV").string(), "no such file"},
+        {folder.path("NOFOLDER/X.WAV").string(), "no such file"},
+        {folder.path("D.WAV").string(), "it is a folder, not a file"},
+        {folder.write("EMPTY.WAV", ""), "the file is empty"},
+    };
+    for (const Case& c : cases) {
+        const sound::FileContent content = sound::readMediaFile(c.path);
+        EXPECT_EQ(content.problem, c.problem) << c.path;
+        EXPECT_TRUE(content.bytes.empty()) << c.path;
+    }
+}
+
+TEST(ReadMediaFile, ReportsAFileItMayNotRead)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    soundtest::TempFolder folder;
+    const std::string path = folder.write("LOCKED.WAV", soundtest::toneWave(0.1));
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    EXPECT_EQ(sound::readMediaFile(path).problem, "permission denied");
+}
+
+} // namespace

@@ -1,0 +1,219 @@
+// The sound files that the build writes beside the programs: their names, their wave
+// format, their length and loudness, and the music's structure.
+#include "fixtures.h"
+#include "sound/midifile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sys/wait.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using soundtest::readBytes;
+using soundtest::soundFolder;
+
+std::uint32_t le(const std::string& b, std::size_t at, int n)
+{
+    std::uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    return v;
+}
+
+std::uint32_t be(const std::string& b, std::size_t at, int n)
+{
+    std::uint32_t v = 0;
+    for (int i = 0; i < n; ++i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    return v;
+}
+
+struct Cue {
+    std::string name;
+    double minSeconds;
+    double maxSeconds;
+};
+
+std::vector<Cue> allCues()
+{
+    std::vector<Cue> cues;
+    for (int n = 1; n <= 15; ++n)
+        cues.push_back({"TRP" + std::to_string(n) + ".WAV", 0.2, 0.55});     // misses
+    for (int n = 0; n <= 9; ++n)
+        cues.push_back({"TRPJO" + std::to_string(n) + ".WAV", 0.15, 0.45}); // letters found
+    for (int n = 1; n <= 3; ++n)
+        cues.push_back({"TRPWIN" + std::to_string(n) + ".WAV", 1.0, 1.5});  // fanfares
+    cues.push_back({"TRPKILL.WAV", 1.3, 1.8});
+    cues.push_back({"TRPTRP.WAV", 0.25, 0.5});
+    return cues;
+}
+
+// The samples of a wave file, after checking every field of its 44-byte header.
+std::vector<double> samplesOf(const std::string& name)
+{
+    const std::string b = readBytes(soundFolder() / name);
+    EXPECT_GE(b.size(), 44u);
+    if (b.size() < 44)
+        return {};
+    EXPECT_EQ(b.substr(0, 4), "RIFF");
+    EXPECT_EQ(le(b, 4, 4), b.size() - 8);
+    EXPECT_EQ(b.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(le(b, 16, 4), 16u);    // format chunk size
+    EXPECT_EQ(le(b, 20, 2), 1u);     // PCM
+    EXPECT_EQ(le(b, 22, 2), 1u);     // mono
+    EXPECT_EQ(le(b, 24, 4), 22050u); // samples per second
+    EXPECT_EQ(le(b, 28, 4), 44100u); // bytes per second
+    EXPECT_EQ(le(b, 32, 2), 2u);     // bytes per frame
+    EXPECT_EQ(le(b, 34, 2), 16u);    // bits per sample
+    EXPECT_EQ(b.substr(36, 4), "data");
+    EXPECT_EQ(le(b, 40, 4), b.size() - 44);
+    std::vector<double> samples;
+    for (std::size_t at = 44; at + 1 < b.size(); at += 2)
+        samples.push_back(static_cast<std::int16_t>(le(b, at, 2)) / 32768.0);
+    return samples;
+}
+
+// Zero crossings per second, halved: a rough pitch, enough to tell low from high.
+double roughPitch(const std::vector<double>& samples)
+{
+    int crossings = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        crossings += (samples[i - 1] < 0.0) != (samples[i] < 0.0);
+    return crossings / 2.0 / (samples.size() / 22050.0);
+}
+
+class CueFile : public ::testing::TestWithParam<Cue> {};
+
+TEST_P(CueFile, IsAudibleMonoPcmOfASensibleLengthThatStartsAndEndsQuietly)
+{
+    const Cue& cue = GetParam();
+    const std::vector<double> samples = samplesOf(cue.name);
+    ASSERT_FALSE(samples.empty());
+    const double seconds = samples.size() / 22050.0;
+    EXPECT_GE(seconds, cue.minSeconds);
+    EXPECT_LE(seconds, cue.maxSeconds);
+
+    double peak = 0.0, energy = 0.0;
+    for (double s : samples) {
+        peak = std::max(peak, std::abs(s));
+        energy += s * s;
+    }
+    const double rms = std::sqrt(energy / samples.size());
+    EXPECT_GE(peak, 0.5) << "too quiet";
+    EXPECT_LE(peak, 0.95) << "no headroom, may clip";
+    EXPECT_GE(rms, 0.05) << "mostly silence";
+    // A sound that starts or stops away from zero clicks.
+    EXPECT_LT(std::abs(samples.front()), 0.01);
+    EXPECT_LT(std::abs(samples.back()), 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cues, CueFile, ::testing::ValuesIn(allCues()), [](const auto& info) {
+    return info.param.name.substr(0, info.param.name.size() - 4);
+});
+
+TEST(SoundFiles, EveryFileIsWrittenUnderItsUpperCaseNameAndNothingHalfWrittenIsLeft)
+{
+    std::set<std::string> expected{"TRAPELKA.MID"};
+    for (const Cue& cue : allCues())
+        expected.insert(cue.name);
+    ASSERT_EQ(expected.size(), 31u);
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(soundFolder())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("TRP", 0) == 0 || name.rfind("TRAPELKA", 0) == 0 || name.ends_with(".part"))
+            found.insert(name);
+    }
+    EXPECT_EQ(found, expected);
+}
+
+TEST(SoundFiles, NoTwoCuesAreTheSameAndTheWholeSetIsSmall)
+{
+    std::map<std::string, std::string> byContent;
+    std::uintmax_t total = fs::file_size(soundFolder() / "TRAPELKA.MID");
+    for (const Cue& cue : allCues()) {
+        const std::string bytes = readBytes(soundFolder() / cue.name);
+        total += bytes.size();
+        const auto [it, fresh] = byContent.emplace(bytes, cue.name);
+        EXPECT_TRUE(fresh) << cue.name << " is the same as " << it->second;
+    }
+    EXPECT_LT(total, 1500u * 1000u);
+}
+
+TEST(SoundFiles, MissesSoundLowAndLetterChimesSoundHigh)
+{
+    double highestMiss = 0.0, lowestHit = 1e9;
+    for (int n = 1; n <= 15; ++n)
+        highestMiss = std::max(highestMiss, roughPitch(samplesOf("TRP" + std::to_string(n) + ".WAV")));
+    for (int n = 0; n <= 9; ++n)
+        lowestHit = std::min(lowestHit, roughPitch(samplesOf("TRPJO" + std::to_string(n) + ".WAV")));
+    EXPECT_LT(highestMiss, 500.0);
+    EXPECT_GT(lowestHit, 600.0);
+}
+
+TEST(SoundFiles, TheMusicIsAFormat1MidiFileWhoseChunksTileTheFile)
+{
+    const std::string b = readBytes(soundFolder() / "TRAPELKA.MID");
+    ASSERT_GE(b.size(), 14u);
+    ASSERT_EQ(b.substr(0, 4), "MThd");
+    EXPECT_EQ(be(b, 4, 4), 6u);
+    EXPECT_EQ(be(b, 8, 2), 1u);
+    const std::uint32_t declared = be(b, 10, 2);
+    EXPECT_LT(be(b, 12, 2), 0x8000u) << "ticks per quarter note, not SMPTE";
+    std::size_t at = 14;
+    std::uint32_t tracks = 0;
+    while (at + 8 <= b.size()) {
+        ASSERT_EQ(b.substr(at, 4), "MTrk");
+        const std::uint32_t length = be(b, at + 4, 4);
+        ASSERT_LE(at + 8 + length, b.size());
+        EXPECT_EQ(b.substr(at + 8 + length - 3, 3), std::string("\xFF\x2F\x00", 3)) << "ends with end of track";
+        at += 8 + length;
+        ++tracks;
+    }
+    EXPECT_EQ(at, b.size());
+    EXPECT_EQ(tracks, declared);
+    EXPECT_GE(tracks, 4u);
+}
+
+TEST(SoundFiles, TheMusicPlaysHalfAMinuteOrMoreWithMelodyBassAndDrums)
+{
+    const sound::MidiFileInfo info = sound::readMidiFile(readBytes(soundFolder() / "TRAPELKA.MID"));
+    ASSERT_EQ(info.problem, "");
+    EXPECT_GE(info.seconds, 30.0);
+    EXPECT_LE(info.seconds, 45.0);
+    EXPECT_TRUE(info.noteChannels & (1u << 9)) << "drums on channel 10";
+    int channels = 0;
+    for (int c = 0; c < 16; ++c)
+        channels += (info.noteChannels >> c) & 1;
+    EXPECT_GE(channels, 3);
+    EXPECT_GE(info.notes, 200u);
+}
+
+TEST(SoundFiles, TheToolWritesTheSameBytesOnEveryRun)
+{
+    soundtest::TempFolder folder;
+    const std::string command = std::string("\"") + TRAPELKA_MAKESOUNDS + "\" \"" + folder.path("out").string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::vector<std::string> names{"TRAPELKA.MID"};
+    for (const Cue& cue : allCues())
+        names.push_back(cue.name);
+    for (const std::string& name : names)
+        EXPECT_EQ(readBytes(folder.path("out") / name), readBytes(soundFolder() / name)) << name;
+}
+
+TEST(SoundFiles, TheToolRefusesToRunWithoutAFolder)
+{
+    const std::string command = std::string("\"") + TRAPELKA_MAKESOUNDS + "\" 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+} // namespace

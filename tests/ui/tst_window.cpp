@@ -1,0 +1,418 @@
+// The real main window on the offscreen platform: guesses by mouse and keyboard, the
+// activation, the menu commands, the boxes and what the player sees.
+#include <QtTest>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <memory>
+
+#include "game/keys.h"
+#include "ui/gallows.h"
+#include "ui/messages.h"
+#include "words/cp1250.h"
+#include TRAPELKA_FORM_HEADER
+
+namespace {
+
+constexpr QRgb Sky = 0xFF0000FF;
+constexpr QRgb Grass = 0xFF008000;
+constexpr QRgb Sun = 0xFFFFFF00;
+constexpr QRgb Red = 0xFFFF0000;
+
+struct Seen {
+    ui::BoxRequest box;
+    bool image14;
+    int image11Width;
+    bool image11;
+    QString label3;
+    int gauge1;
+    int gauge2;
+    QString mask;
+};
+
+int countColour(const QImage& image, const QRect& area, QRgb colour)
+{
+    int found = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            found += image.pixel(x, y) == colour;
+    return found;
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> w;
+    QList<Seen> seen;
+    int clockCalls = 0;
+
+    Ui::TForm1& f() { return w->form(); }
+    bool large() const { return w->property("clientWidth").toInt() == 338; }
+    QImage scene() { return f().ClientArea->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // Starts a new puzzle whose word is the first of `list` (a custom list of one entry).
+    void startWith(const char* word)
+    {
+        w->customWords().words[0] = words::toCp1250(word);
+        w->customWords().count = 1;
+        for (QAction* a : {f().Slova1, f().Msta1, f().Jmna1, f().Pota1, f().Pslov1, f().Faunaaflra1})
+            a->setChecked(false);
+        f().Vlastn1->setChecked(true);
+        f().Odzatku1->trigger();
+        QCOMPARE(QString::fromStdString(words::fromCp1250(w->rules().currentWord())), QString::fromUtf8(word));
+    }
+    void click(QPushButton* key) { QTest::mouseClick(key, Qt::LeftButton); }
+
+private slots:
+    void init()
+    {
+        seen.clear();
+        clockCalls = 0;
+        ui::setBoxHook([this](const ui::BoxRequest& box) {
+            seen.append({box, f().Image14->isVisible(), f().Image11->width(), f().Image11->isVisible(),
+                         f().Label3->text(), f().Gauge1->progress(), f().Gauge2->progress(), f().Label2->text()});
+        });
+        w = std::make_unique<TForm1>();
+        w->random().setClock([this] {
+            ++clockCalls;
+            return 4242u;
+        });
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    void cleanup()
+    {
+        w.reset();
+        ui::setBoxHook({});
+    }
+
+    void theWindowHasItsClientSizeAndTitle()
+    {
+        QCOMPARE(f().ClientArea->size(), large() ? QSize(338, 419) : QSize(275, 400));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Trapelka - Slova"));
+        QCOMPARE(f().IMAGE0->size(), f().ClientArea->size());
+    }
+
+    void activationStartsExactlyOnePuzzle()
+    {
+        QVERIFY(w->isActivated());
+        QCOMPARE(clockCalls, 1);
+        const QString mask = f().Label2->text();
+        QVERIFY(!mask.isEmpty());
+        QCOMPARE(f().Label2->y(), 24); // also in the large layout, whose stored Top is 30
+
+        f().About1->trigger();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].box.kind, ui::BoxKind::Information);
+        QVERIFY(seen[0].box.text.contains(QStringLiteral("Trapelka")));
+        QVERIFY(seen[0].box.text.contains(QStringLiteral("0.3")));
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        w->showMinimized();
+        w->showNormal();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(clockCalls, 1);
+        QCOMPARE(f().Label2->text(), mask);
+    }
+
+    void aClickRevealsAndAMissAddsAPart()
+    {
+        f().Zvuky1->setChecked(false);
+        startWith("KOLO");
+        QCOMPARE(f().Label2->text(), QStringLiteral("????"));
+        click(f().O);
+        QCOMPARE(f().Label2->text(), QStringLiteral("?O?O"));
+        QVERIFY(f().O->isHidden());
+        click(f().A);
+        QVERIFY(f().Image1->isVisible());
+        QCOMPARE(f().Image12->y(), 273);
+        click(f().K);
+        click(f().l);
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].box.kind, ui::BoxKind::Warning);
+        QCOMPARE(seen[0].box.caption, QStringLiteral("Warning"));
+        QCOMPARE(seen[0].box.text, QStringLiteral("Tentokrát se ti podařilo přežít, ale příště tě dostanu!"));
+        QCOMPARE(seen[0].mask, QStringLiteral("KOLO"));
+        QCOMPARE(seen[0].gauge1, 0); // counted only after the message
+        QCOMPARE(f().Gauge1->progress(), 1);
+        QCOMPARE(f().Gauge2->progress(), 1);
+        QCOMPARE(f().Label3->text(), QStringLiteral("1"));
+        QCOMPARE(f().Label2->text(), QStringLiteral("????"));
+        QVERIFY(f().O->isVisible());
+        QVERIFY(f().Image1->isHidden());
+    }
+
+    void theKeyboardGuessesAndMovesTheFocus()
+    {
+        f().Zvuky1->setChecked(false);
+        startWith("BABA");
+        f().A->setFocus();
+        QCOMPARE(QApplication::focusWidget(), f().A);
+        QTest::keyClick(f().A, Qt::Key_Space);
+        QCOMPARE(f().Label2->text(), QStringLiteral("?A?A"));
+        QVERIFY(f().A->isHidden());
+        QVERIFY(!qobject_cast<QPushButton*>(QApplication::focusWidget()));
+
+        // Enter with no button focused presses the first key still shown: B.
+        QTest::keyClick(w.get(), Qt::Key_Return);
+        QCOMPARE(seen.size(), 1); // "BABA" is solved
+        QCOMPARE(f().Label3->text(), QStringLiteral("1"));
+
+        f().C->setFocus();
+        QTest::keyClick(f().C, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f().CW);
+        QTest::keyClick(f().CW, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), f().D);
+        QTest::keyClick(f().D, Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), f().CW);
+        QTest::keyClick(f().CW, Qt::Key_Return);
+        QVERIFY(f().CW->isHidden());
+        QVERIFY(f().Image1->isVisible());
+    }
+
+    void theFocusedButtonAloneCarriesTheDefaultFrame()
+    {
+        f().E->setFocus();
+        QVERIFY(f().E->isDefault());
+        QVERIFY(!f().A->isDefault());
+        w->setFocus();
+        QVERIFY(f().A->isDefault());
+        QVERIFY(f().E->isDefault());
+    }
+
+    void theDifficultyIsLockedAfterTheFirstMiss()
+    {
+        f().Zvuky1->setChecked(false);
+        startWith("KOLO");
+        f().Obtnost1->trigger();
+        QVERIFY(f().Obtnost1->isChecked());
+        QVERIFY(!f().Prodti1->isChecked());
+        f().Prodti1->trigger();
+        click(f().A);
+        f().Obtnost1->trigger();
+        QVERIFY(f().Prodti1->isChecked());
+        QVERIFY(!f().Obtnost1->isChecked());
+    }
+
+    void categoryCommandsSetCaptionAndChecksOnly()
+    {
+        const QString mask = f().Label2->text();
+        const struct {
+            QAction* item;
+            const char* caption;
+        } rows[] = {{f().Msta1, "Trapelka - Města"}, {f().Jmna1, "Trapelka - Jména"},
+                    {f().Pota1, "Trapelka - Počítač"}, {f().Pslov1, "Trapelka - Přísloví"},
+                    {f().Faunaaflra1, "Trapelka - Fauna a flóra"}, {f().Slova1, "Trapelka - Slova"},
+                    {f().Slova1, "Trapelka - Slova"}};
+        for (const auto& row : rows) {
+            row.item->trigger();
+            QCOMPARE(w->windowTitle(), QString::fromUtf8(row.caption));
+            for (QAction* a : {f().Slova1, f().Msta1, f().Jmna1, f().Pota1, f().Pslov1, f().Faunaaflra1, f().Vlastn1})
+                QCOMPARE(a->isChecked(), a == row.item);
+        }
+        QCOMPARE(f().Label2->text(), mask);
+        QCOMPARE(clockCalls, 1);
+    }
+
+    void wordCountOkClampsTheGauges()
+    {
+        f().Kolikslovbudehdat1->trigger();
+        QVERIFY(f().GroupBox1->isVisible());
+        f().Kolikslovbudehdat1->trigger();
+        QVERIFY(f().GroupBox1->isVisible());
+        game::Model& model = w->rules().model();
+        model.gauge1.setProgress(6);
+        model.gauge2.setProgress(8);
+        model.label3 = "8";
+        f().SpinEdit1->setValue(5);
+        click(f().Button1);
+        QVERIFY(f().GroupBox1->isHidden());
+        QCOMPARE(f().Gauge1->maxValue(), 5);
+        QCOMPARE(f().Gauge1->progress(), 5);
+        QCOMPARE(f().Gauge2->maxValue(), 5);
+        QCOMPARE(f().Gauge2->progress(), 5);
+        QCOMPARE(f().Label3->text(), QStringLiteral("8"));
+
+        w->guarded([this] { w->FormActivate(); });
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].box.kind, ui::BoxKind::Custom);
+        QCOMPARE(seen[0].box.text, QStringLiteral("Vyhráls na 100%. A jedeme znovu."));
+        QCOMPARE(f().Label3->text(), QStringLiteral("0"));
+        QCOMPARE(f().Gauge1->progress(), 0);
+    }
+
+    void znovuResetsTheGaugesButNotTheFinishedCount()
+    {
+        game::Model& model = w->rules().model();
+        model.gauge1.setProgress(1);
+        model.gauge2.setProgress(2);
+        model.label3 = "2";
+        f().SpinEdit1->setValue(20);
+        f().Odzatku1->trigger();
+        QCOMPARE(f().Gauge1->progress(), 0);
+        QCOMPARE(f().Gauge2->progress(), 0);
+        QCOMPARE(f().Gauge2->maxValue(), 20);
+        QCOMPARE(f().Gauge1->maxValue(), 10);
+        QCOMPARE(f().Label3->text(), QStringLiteral("2"));
+        QCOMPARE(clockCalls, 2);
+    }
+
+    void aLossShowsTheSunsFaceWhileTheMessageIsOpen()
+    {
+        f().Zvuky1->setChecked(false);
+        startWith("KOLO");
+        f().Prolidskslovnk1->trigger();
+        click(f().A);
+        QVERIFY(f().Image5->isVisible());
+        QCOMPARE(f().Image12->y(), 165);
+        click(f().B);
+        QCOMPARE(seen.size(), 1);
+        const Seen& loss = seen[0];
+        QCOMPARE(loss.box.kind, ui::BoxKind::Custom);
+        QCOMPARE(loss.box.caption, ui::applicationTitle());
+        QCOMPARE(loss.box.text, QStringLiteral("Cha chá! Neuhád! Mělo to znít takhle: KOLO"));
+        QVERIFY(loss.image14);
+        QVERIFY(loss.image11);
+        QCOMPARE(loss.image11Width, 77);
+        QCOMPARE(loss.label3, QStringLiteral("1"));
+        QCOMPARE(loss.gauge2, 1);
+        QVERIFY(f().Image14->isHidden());
+        QCOMPARE(f().Image11->width(), 35);
+        QVERIFY(f().Image11->isHidden());
+        QVERIFY(f().B->isVisible());
+    }
+
+    void anErrorInAHandlerIsReportedAndTheGameGoesOn()
+    {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("missing.KIL"));
+        QTimer::singleShot(0, w.get(), [this, missing] {
+            w->OpenDialog1->selectFile(missing);
+            static_cast<QDialog*>(w->OpenDialog1)->accept();
+        });
+        f().Vlastn1->trigger();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].box.kind, ui::BoxKind::Error);
+        QCOMPARE(seen[0].box.caption, ui::applicationTitle());
+        QCOMPARE(seen[0].box.text, QStringLiteral("File not found."));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Trapelka - ") + missing);
+        QVERIFY(f().Vlastn1->isChecked());
+        QVERIFY(!f().Slova1->isChecked());
+        click(f().A); // the game goes on
+        QVERIFY(f().A->isHidden());
+    }
+
+    void theRealBoxesCloseWithEnterAndEscape_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("warning, Enter") << int(ui::BoxKind::Warning) << int(Qt::Key_Return) << QStringLiteral("Warning");
+        QTest::newRow("information, Esc") << int(ui::BoxKind::Information) << int(Qt::Key_Escape) << QStringLiteral("Information");
+        QTest::newRow("custom, Enter") << int(ui::BoxKind::Custom) << int(Qt::Key_Return) << ui::applicationTitle();
+    }
+
+    void theRealBoxesCloseWithEnterAndEscape()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, key);
+        QFETCH(QString, caption);
+        ui::setBoxHook({});
+        QString title;
+        QString text;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            title = box->windowTitle();
+            for (QLabel* label : box->findChildren<QLabel*>())
+                text += label->text();
+            QTest::keyClick(box, Qt::Key(key));
+        });
+        ui::showMessageDialog(ui::BoxKind(kind), QStringLiteral("Ahoj"));
+        QCOMPARE(title, caption);
+        QCOMPARE(text, QStringLiteral("Ahoj"));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void theSunRisesFromBehindTheGrass()
+    {
+        QImage image = scene();
+        QCOMPARE(countColour(image, image.rect(), Sun), 0); // Top 301: hidden behind the patch
+        QCOMPARE(image.pixel(5, 250), Sky);
+        QCOMPARE(image.pixel(150, 303), Grass);
+        QCOMPARE(image.pixel(f().Image13->x() + 10, 303), Grass);
+
+        w->rules().model().image12Top = 273;
+        w->syncFromModel();
+        image = scene();
+        const QRect sun = f().Image12->geometry();
+        QVERIFY(countColour(image, QRect(sun.x(), 273, sun.width(), 27), Sun) > 100);
+        QCOMPARE(countColour(image, QRect(sun.x(), 301, sun.width(), 8), Sun), 0);
+        QVERIFY(countColour(image, QRect(sun.x(), 273, sun.width(), 2), Sun) > 0);
+    }
+
+    void aShownPatchBlanksItsShoeOrHand_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QString>("patch");
+        QTest::newRow("left shoe") << 8 << QStringLiteral("Label4");
+        QTest::newRow("right shoe") << 9 << QStringLiteral("Label5");
+        QTest::newRow("left hand") << 10 << QStringLiteral("Label6");
+    }
+
+    void aShownPatchBlanksItsShoeOrHand()
+    {
+        QFETCH(int, part);
+        QFETCH(QString, patch);
+        game::Model& model = w->rules().model();
+        for (int k = 1; k <= part; ++k)
+            model.image[k] = true;
+        w->syncFromModel();
+        const QRect area = w->findChild<QLabel*>(patch)->geometry();
+        QImage image = scene();
+        QVERIFY(countColour(image, area, Sky) < area.width() * area.height());
+        if (patch == QLatin1String("Label4")) model.label4 = true;
+        if (patch == QLatin1String("Label5")) model.label5 = true;
+        if (patch == QLatin1String("Label6")) model.label6 = true;
+        w->syncFromModel();
+        image = scene();
+        QCOMPARE(countColour(image, area, Sky), area.width() * area.height());
+    }
+
+    void theHangedManShowsNoArrowAtHisRestingWidth()
+    {
+        game::Model& model = w->rules().model();
+        for (int k = 1; k <= 11; ++k)
+            model.image[k] = true;
+        w->syncFromModel();
+        const QRect man = f().Image11->geometry();
+        QCOMPARE(man.width(), 35);
+        const QRect right(man.x() + 35, man.y(), 42, man.height());
+        QCOMPARE(countColour(scene(), right, Red), 0);
+        model.image11Width = 77;
+        w->syncFromModel();
+        QVERIFY(countColour(scene(), right, Red) > 20);
+    }
+
+    void konecClosesWithoutAQuestion()
+    {
+        QCOMPARE(w->rules().initMarker(), std::string("Postup"));
+        f().Konec1->trigger();
+        QVERIFY(w->isHidden());
+        QVERIFY(seen.isEmpty());
+        QVERIFY(w->rules().initMarker().empty());
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"

@@ -1,0 +1,121 @@
+#pragma once
+// The main window: shows the rules' model in the controls of the form description and
+// routes every event of the window to the rules.
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "game/game.h"
+#include "game/random.h"
+#include "sound/mediaplayer.h"
+#include "words/kil.h"
+
+namespace Ui { class TForm1; }
+class QAction;
+class QFileDialog;
+class QFontDialog;
+class QPushButton;
+
+class TForm1 : public QMainWindow, private game::Host {
+    Q_OBJECT
+
+public:
+    // Builds the window from its form description and opens both media players;
+    // throws sound::EMCIDeviceError when a starting sound file cannot be opened.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Ui::TForm1& form() { return *ui; }
+    game::Game& rules() { return m_game; }
+    game::Random& random() { return m_random; }
+    words::CustomWords& customWords() { return m_custom; }
+    sound::MediaPlayer MediaPlayer1;
+    sound::MediaPlayer MediaPlayer2;
+    // Full paths of the 30 cue files and the music, fixed at the first puzzle start.
+    std::array<std::string, 30> SoundPaths;
+    std::string MusicPath;
+    // True once the activation event has started the first puzzle.
+    bool isActivated() const { return m_activated; }
+
+    // Rules, each delegating to the model in one line.
+    void FormActivate();
+    void NE(char base, char variant1, char variant2);
+    void Jo(char letter);
+    void hrej(int cue) override;
+
+    // Letter keys.
+    void AClick(); void BClick(); void CClick(); void CWClick(); void DClick(); void DWClick();
+    void EClick(); void FClick(); void GClick(); void HClick(); void IClick(); void JClick();
+    void KClick(); void lClick(); void MClick(); void NClick(); void NWClick(); void OClick();
+    void PClick(); void QClick(); void RClick(); void RWClick(); void SClick(); void SWClick();
+    void TClick(); void TWClick(); void UClick(); void VClick(); void WClick(); void XClick();
+    void YClick(); void ZClick(); void ZWClick();
+
+    // Menu "Soubor".
+    void Odzatku1Click();
+    void Vytvoitvlastn1Click();
+    void Zvuky1Click();
+    void Hudba1Click();
+    void Konec1Click();
+    // Menu "Co hádat".
+    void Slova1Click(); void Msta1Click(); void Jmna1Click(); void Pota1Click();
+    void Pslov1Click(); void Faunaaflra1Click(); void Vlastn1Click();
+    // Menu "Obtížnost".
+    void Obtnost1Click(); void Prodti1Click(); void Prognie1Click(); void Prolidskslovnk1Click();
+    void Kolikslovbudehdat1Click();
+    void Button1Click();
+    // Menu "Nápověda" and the help panel.
+    void Nvod1Click();
+    void Button3Click();
+    void About1Click();
+    // Editor panel.
+    void Panel1Click();
+    void Panel2Click();
+    void Panel3Click();
+    void Button2Click();
+
+    QFileDialog* OpenDialog1 = nullptr;
+    QFileDialog* OpenDialog2 = nullptr;
+    QFileDialog* SaveDialog1 = nullptr;
+    QFontDialog* FontDialog1 = nullptr;
+
+    // Brings every control up to date with the rules' model.
+    void syncFromModel();
+    // Runs a handler with the window's error guard: an error that leaves it is shown in
+    // the error box and the program goes on.
+    template <class F> void guarded(F&& handler);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showMessage(game::MessageKind kind, const std::string& text) override;
+    void initSound() override;
+    bool isChecked(game::Item item) const override;
+    int spinEditValue() const override;
+
+    void applyFormProperties();
+    void connectHandlers();
+    void letterClick(int key);
+    void chooseCategory(QAction* item, const QString& caption);
+    void chooseDifficulty(QAction* item);
+    void updateDefaultFrames(QWidget* focused);
+    bool moveFocusAmongSiblings(QWidget* from, bool forward);
+    void openStartingSounds();
+    void createDialogs();
+    void loadHelpText();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    game::Random m_random;
+    words::CustomWords m_custom;
+    game::Game m_game;
+    std::array<QPushButton*, game::KeyCount> m_keys{};
+    QList<QPushButton*> m_pushButtons; // in creation order
+    bool m_activated = false;
+};
+
+#include "ui/guard.h"

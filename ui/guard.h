@@ -1,0 +1,16 @@
+#pragma once
+// The error guard at the edge of every event handler. No exception crosses Qt's frames.
+#include <exception>
+#include <QString>
+#include "ui/messages.h"
+
+template <class F> void TForm1::guarded(F&& handler)
+{
+    try {
+        handler();
+        syncFromModel();
+    } catch (const std::exception& error) {
+        syncFromModel();
+        ui::showErrorBox(QString::fromUtf8(error.what()));
+    }
+}

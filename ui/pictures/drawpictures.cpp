@@ -1,0 +1,47 @@
+// Draws every picture of the game into the folder named on the command line: each picture at
+// its own size and again at double resolution as "<name>@2x.png", and the window icon also at
+// 128 and 256 pixels for desktop menus. Exits with 1 when a file cannot be written.
+
+#include "art.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: drawpictures OUTPUT-FOLDER\n");
+        return 2;
+    }
+    QDir folder(args.at(1));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "drawpictures: cannot create %s\n", qPrintable(args.at(1)));
+        return 1;
+    }
+
+    std::vector<PictureArt> pictures = skyPictures();
+    for (auto group : {gallowsPictures(), figurePictures(), iconPictures()})
+        pictures.insert(pictures.end(), group.begin(), group.end());
+
+    bool ok = true;
+    const auto save = [&](const QImage &image, const QString &file) {
+        if (!image.save(folder.filePath(file), "PNG")) {
+            std::fprintf(stderr, "drawpictures: cannot write %s\n", qPrintable(folder.filePath(file)));
+            ok = false;
+        }
+    };
+    for (const PictureArt &picture : pictures) {
+        for (const int scale : {1, 2}) {
+            const QImage image = picture.draw(scale);
+            Q_ASSERT(image.size() == picture.size * scale);
+            save(image, picture.name + (scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png")));
+        }
+    }
+    for (const int pixels : {128, 256})
+        save(windowIcon(pixels), QStringLiteral("trapelka-%1.png").arg(pixels));
+    return ok ? 0 : 1;
+}

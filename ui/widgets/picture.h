@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+// A picture control: shows the resource ":/pictures/<picture>.png" at its natural size from the
+// top left corner, clipped to the control. It has no background of its own, so transparent
+// pixels of the picture show whatever lies below the control.
+class Picture : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString picture READ picture WRITE setPicture)
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+
+public:
+    explicit Picture(QWidget *parent = nullptr);
+
+    QString picture() const { return m_picture; }
+    // Loads the picture of that base name; a name without a resource leaves the control empty.
+    void setPicture(const QString &name);
+
+    bool autoSize() const { return m_autoSize; }
+    // While on, the control is exactly the picture's size (in device-independent pixels).
+    void setAutoSize(bool on);
+
+    // The loaded picture; null when the resource is missing.
+    const QPixmap &pixmap() const { return m_pixmap; }
+
+    QSize sizeHint() const override;
+
+signals:
+    // A left-button press on the control released inside it.
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap loadPicture(const QString &name) const;
+    QSize pictureSize() const;
+    void fitToPicture();
+
+    QString m_picture;
+    QPixmap m_pixmap;
+    bool m_autoSize = false;
+};

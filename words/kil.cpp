@@ -1,0 +1,339 @@
+#include "words/kil.h"
+
+#include "words/errors.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace words {
+namespace {
+
+constexpr char CR = '\r';
+constexpr char LF = '\n';
+constexpr char CtrlZ = '\x1A';
+constexpr size_t ReadBlock = size_t(1) << 16;
+
+// Splits the text of a word file into entries by the game's line rules while the text
+// arrives block by block. An entry that spans blocks is gathered in a buffer of its own.
+class EntrySplitter {
+public:
+    // Takes the next block; emit(entry) is called for each complete entry and returns
+    // false to stop. Returns false once the text has ended (Ctrl-Z, or emit stopped it).
+    template <class Emit>
+    bool feed(std::string_view block, Emit&& emit)
+    {
+        if (m_ended)
+            return false;
+        size_t pos = 0;
+        if (m_afterCr && !block.empty()) {
+            m_afterCr = false;
+            if (block[0] == LF)
+                pos = 1; // the LF of a CR LF split between two blocks
+        }
+        while (pos < block.size()) {
+            if (!m_inEntry && block[pos] == CtrlZ)
+                return end();
+            size_t stop = pos;
+            while (stop < block.size() && block[stop] != CR && block[stop] != CtrlZ)
+                ++stop;
+            const std::string_view piece = block.substr(pos, stop - pos);
+            if (stop == block.size()) {
+                m_partial.append(piece);
+                m_inEntry = true;
+                return true;
+            }
+            bool more;
+            if (m_inEntry) {
+                m_partial.append(piece);
+                more = emit(std::string_view(m_partial));
+                m_partial.clear();
+                m_inEntry = false;
+            } else {
+                more = emit(piece);
+            }
+            if (!more || block[stop] == CtrlZ)
+                return end();
+            pos = stop + 1;
+            if (pos == block.size())
+                m_afterCr = true;
+            else if (block[pos] == LF)
+                ++pos;
+        }
+        return true;
+    }
+
+    // The physical end of the text: an entry without a line end is complete as well.
+    template <class Emit>
+    void finish(Emit&& emit)
+    {
+        if (!m_ended && m_inEntry)
+            emit(std::string_view(m_partial));
+        end();
+    }
+
+private:
+    bool end()
+    {
+        m_ended = true;
+        m_inEntry = false;
+        m_partial.clear();
+        return false;
+    }
+
+    std::string m_partial;
+    bool m_inEntry = false; // an entry has begun and its end has not come yet
+    bool m_afterCr = false; // the previous block ended with a CR
+    bool m_ended = false;
+};
+
+// Closes a descriptor on every way out.
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : m_fd(fd) {}
+    ~FileHandle() { if (m_fd >= 0) ::close(m_fd); }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int fd() const { return m_fd; }
+    // Closes now and reports whether the close succeeded.
+    bool close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+// The folder that holds path: "." for a bare name, "/" for a name in the root.
+std::string folderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool isFolder(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The Windows system error code that the player's message is chosen by.
+int windowsCode(int err, const std::string& path)
+{
+    switch (err) {
+    case ENOENT: return isFolder(folderOf(path)) ? 2 : 3; // file / path not found
+    case ENOTDIR: return 3;
+    case EMFILE:
+    case ENFILE: return 4;
+    case EACCES:
+    case EPERM:
+    case EISDIR: return 5;
+    case ENOMEM: return 8;         // not enough memory
+    case ENXIO:
+    case ENODEV: return 21;        // device not ready
+    case EIO: return 30;           // read fault
+    case EBUSY:
+    case ETXTBSY:
+    case EAGAIN: return 32;        // sharing violation: the file is held by another program
+    case EINVAL: return 87;        // invalid parameter
+    case ENAMETOOLONG: return 206; // file name too long
+    case EFBIG:
+    case EOVERFLOW: return 223;    // file too large
+    case ELOOP: return 1921;       // the name cannot be resolved
+    default: return 31;            // general failure
+    }
+}
+
+// Reads everything from fd into text; returns 0 or the errno of a failed read.
+int readAll(int fd, std::string& text)
+{
+    size_t block = ReadBlock;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        block = std::max(block, static_cast<size_t>(st.st_size) + 1); // one read takes it all
+    for (;;) {
+        const size_t old = text.size();
+        text.resize(old + block);
+        const ssize_t n = ::read(fd, text.data() + old, block);
+        const int err = n < 0 ? errno : 0;
+        text.resize(old + static_cast<size_t>(std::max<ssize_t>(n, 0)));
+        if (n == 0)
+            return 0;
+        if (err != 0 && err != EINTR)
+            return err;
+        block = ReadBlock;
+    }
+}
+
+// Writes every byte or reports false (errno tells why).
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// A device, a FIFO or the like is written through, never replaced by a regular file.
+void writeInPlace(const std::string& path, std::string_view bytes)
+{
+    FileHandle file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (file.fd() < 0)
+        throw EFCreateError("Cannot create file " + path);
+    if (!writeAll(file.fd(), bytes) || !file.close())
+        throw EWriteError("Stream write error");
+}
+
+// Creates a new, empty file beside target under a name nobody uses; -1 when that fails.
+int createTempFile(const std::string& folder, std::string& tempPath)
+{
+    static std::atomic<unsigned> counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = folder + "/.trapelka-" + std::to_string(::getpid()) + "-"
+                   + std::to_string(counter++) + ".tmp";
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::vector<std::string> parseEntries(std::string_view bytes, int maxEntries)
+{
+    std::vector<std::string> entries;
+    if (maxEntries <= 0)
+        return entries;
+    const auto store = [&](std::string_view entry) {
+        entries.emplace_back(entry);
+        return static_cast<int>(entries.size()) < maxEntries;
+    };
+    EntrySplitter splitter;
+    splitter.feed(bytes, store);
+    splitter.finish(store);
+    return entries;
+}
+
+void loadWordFile(const std::string& path, CustomWords& custom)
+{
+    custom.count = 0;
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.fd() < 0)
+        throw EInOutError(windowsCode(errno, path));
+
+    const int limit = std::min<int>(CustomWords::Capacity, static_cast<int>(custom.words.size()));
+    if (limit <= 0)
+        return;
+    // Each entry goes straight into its slot, so a read that fails part-way keeps every
+    // entry completed before it; the slot of an unfinished entry is left as it was.
+    const auto store = [&](std::string_view entry) {
+        custom.words[static_cast<size_t>(custom.count)].assign(entry);
+        return ++custom.count < limit;
+    };
+    EntrySplitter splitter;
+    char buffer[ReadBlock];
+    for (;;) {
+        const ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw EInOutError(windowsCode(errno, path));
+        }
+        if (n == 0) {
+            splitter.finish(store);
+            return;
+        }
+        if (!splitter.feed(std::string_view(buffer, static_cast<size_t>(n)), store))
+            return; // Ctrl-Z or every slot filled: the rest of the file is not read
+    }
+}
+
+std::string readEditorFile(const std::string& path)
+{
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    std::string raw;
+    if (file.fd() < 0 || readAll(file.fd(), raw) != 0)
+        throw EFOpenError("Cannot open file " + path);
+
+    std::string text;
+    text.reserve(raw.size() + raw.size() / 8);
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (c == CR || c == LF) {
+            text += "\r\n";
+            if (c == CR && i + 1 < raw.size() && raw[i + 1] == LF)
+                ++i;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+void saveEditorFile(const std::string& path, std::string_view bytes)
+{
+    const std::string createError = "Cannot create file " + path;
+    std::string target = path;
+    struct stat st;
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) {
+        writeInPlace(path, bytes);
+        return;
+    }
+    if (exists) {
+        // A symbolic link keeps pointing at the file it names; that file is the one replaced.
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            throw EFCreateError(createError);
+    }
+
+    // The new text goes to a file in the same folder first, so the rename cannot cross
+    // file systems and the old file stays whole until the new one is complete.
+    const std::string folder = folderOf(target);
+    std::string tempPath;
+    FileHandle temp(createTempFile(folder, tempPath));
+    if (temp.fd() < 0)
+        throw EFCreateError(createError);
+    if (exists) {
+        if (::fchown(temp.fd(), st.st_uid, st.st_gid) != 0) {
+            // Only a privileged process can hand the file back to its owner; keep ours.
+        }
+        ::fchmod(temp.fd(), st.st_mode & 07777); // after fchown, which may clear set-id bits
+    }
+    const bool written = writeAll(temp.fd(), bytes) && ::fsync(temp.fd()) == 0;
+    if (!temp.close() || !written) {
+        ::unlink(tempPath.c_str());
+        throw EWriteError("Stream write error");
+    }
+    if (::rename(tempPath.c_str(), target.c_str()) != 0) {
+        ::unlink(tempPath.c_str());
+        throw EFCreateError(createError);
+    }
+    // Make the new directory entry durable as well; the text itself is already on disk.
+    FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd() >= 0)
+        ::fsync(dir.fd());
+}
+
+} // namespace words
