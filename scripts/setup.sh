@@ -14,6 +14,10 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool wmctrl x11-utils imagemagick openbox sox hyperfine
 )
+# Desktop integration: install tree checks, package, accessibility, Wayland.
+packages+=()
+# Reliability: sanitizers, fuzzing, benchmarks.
+packages+=()
 
 missing=()
 for p in "${packages[@]}"; do
