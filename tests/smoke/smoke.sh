@@ -17,7 +17,12 @@ if [ "$mode" = missing-sound ]; then
   box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Application Error$' | head -n1) \
     || fail "no last-resort report"
   xdotool search --onlyvisible --name '^Trapelka' >/dev/null && fail "the game window was shown"
-  xdotool windowactivate --sync "$box" key --clearmodifiers Return
+  # Answer the report with Enter; retry while the window manager is still busy.
+  for _ in $(seq 1 20); do
+    timeout 5 xdotool windowactivate --sync "$box" >/dev/null 2>&1
+    xdotool key --clearmodifiers Return
+    timeout 2 tail --pid="$pid" -f /dev/null && break
+  done
   wait "$pid"; status=$?
   [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
   grep -q 'TRPTRP.WAV' "$log" || fail "the report does not name TRPTRP.WAV: $(cat "$log")"
@@ -50,6 +55,7 @@ done
 [ "$changed" = 1 ] || fail "the click on A changed nothing"
 
 wmctrl -i -c "$wid"
+timeout 20 tail --pid="$pid" -f /dev/null || { kill "$pid"; fail "still running after the close"; }
 wait "$pid"; status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after closing"
 echo "window ${WIDTH}x${HEIGHT} (menu $menu), click handled, closed with status 0"
