@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-struct _Mix_Music;
-
 namespace sound::detail {
 
 class AudioOutput {

@@ -140,25 +140,19 @@ private:
     std::multimap<std::uint64_t, std::uint32_t>& m_tempos;
 };
 
-double secondsAt(std::uint64_t endTick, int division, const std::multimap<std::uint64_t, std::uint32_t>& tempos)
+double secondsAt(std::uint64_t endTick, int ticksPerQuarter, const std::multimap<std::uint64_t, std::uint32_t>& tempos)
 {
-    if (division & 0x8000) {
-        // SMPTE time: frames per second (29 stands for 29.97) times ticks per frame.
-        const int frames = 256 - ((division >> 8) & 0xFF);
-        const double fps = frames == 29 ? 29.97 : frames;
-        return static_cast<double>(endTick) / (fps * (division & 0xFF));
-    }
     double seconds = 0.0;
     std::uint64_t tick = 0;
     std::uint32_t tempo = DefaultTempo;
     for (const auto& [at, microseconds] : tempos) {
         if (at >= endTick)
             break;
-        seconds += static_cast<double>(at - tick) * tempo / (1e6 * division);
+        seconds += static_cast<double>(at - tick) * tempo / (1e6 * ticksPerQuarter);
         tick = at;
         tempo = microseconds;
     }
-    return seconds + static_cast<double>(endTick - tick) * tempo / (1e6 * division);
+    return seconds + static_cast<double>(endTick - tick) * tempo / (1e6 * ticksPerQuarter);
 }
 
 } // namespace
@@ -182,9 +176,14 @@ MidiFileInfo readMidiFile(std::string_view bytes)
     info.format = static_cast<int>(bigEndian(bytes, 8, 2));
     const int declaredTracks = static_cast<int>(bigEndian(bytes, 10, 2));
     info.division = static_cast<int>(bigEndian(bytes, 12, 2));
-    const bool badDivision = info.division == 0 || ((info.division & 0x8000) && (info.division & 0xFF) == 0);
-    if (info.format > 2 || declaredTracks == 0 || (info.format == 0 && declaredTracks != 1) || badDivision) {
+    if (info.format > 2 || declaredTracks == 0 || (info.format == 0 && declaredTracks != 1) || info.division == 0) {
         info.problem = Damaged;
+        return info;
+    }
+    // Legal but unplayable here: the synthesiser reads only the six-byte header and only
+    // metrical time (ticks per quarter note), not SMPTE time code.
+    if (headerLength != 6 || (info.division & 0x8000)) {
+        info.problem = "this kind of MIDI file cannot be played";
         return info;
     }
 

@@ -10,7 +10,7 @@ namespace sound {
 struct MidiFileInfo {
     int format = 0;
     int tracks = 0;           // MTrk chunks read
-    int division = 0;         // the header's time division word
+    int division = 0;         // ticks per quarter note
     double seconds = 0.0;     // start to the last event of the longest track, through the tempo map
     std::uint16_t noteChannels = 0; // bit n set: a note sounds on channel n+1
     std::size_t notes = 0;    // note-on events with a velocity above 0
@@ -19,7 +19,7 @@ struct MidiFileInfo {
 
 // Reads the header, every track and every event. A file without "MThd" is "not a MIDI
 // file"; a chunk or an event that runs past its end is "cut short"; anything else that
-// cannot be an event is "damaged".
+// cannot be an event is "damaged". A longer header or SMPTE time "cannot be played".
 MidiFileInfo readMidiFile(std::string_view bytes);
 
 } // namespace sound

@@ -27,7 +27,9 @@ Samples thud(double fromHz, double toHz, double seconds, double click, std::uint
         const double hz = toHz + (fromHz - toHz) * std::exp(-t / 0.045);
         const double p = phase.step(hz);
         soft.feed(noise.next());
+        // The inharmonic partials die fast: a knock that small speakers still carry.
         out[i] = (std::sin(p) + 0.25 * std::sin(2.0 * p)) * strike(t, 0.003, seconds / 4.0)
+            + (0.4 * std::sin(2.76 * p) + 0.25 * std::sin(5.4 * p)) * strike(t, 0.002, seconds / 10.0)
             + click * 3.0 * soft.low() * strike(t, 0.001, 0.018);
     }
     return out;

@@ -127,8 +127,11 @@ std::vector<MidiCase> midiCases()
         {"RunningStatusCarriesOnAfterAMetaEvent",
          midi(0, 1, 480, track(NoteOn + "\x00\xFF\x01\x02hi"s + "\x00\x40\x64"s + "\x83\x60\x3C\x00"s + EndOfTrack)),
          "", 0.5, 2, 0x0001},
-        {"SmpteDivision25FramesOf40Ticks",
-         midi(0, 1, 0xE728, track(NoteOn + noteOff(1000) + EndOfTrack)), "", 1.0, 1, 0x0001},
+        {"SmpteTimeCannotBePlayed", midi(0, 1, 0xE728, track(NoteOn + noteOff(1000) + EndOfTrack)),
+         "this kind of MIDI file cannot be played"},
+        {"LongerHeaderCannotBePlayed", "MThd" + be(8, 4) + be(0, 2) + be(1, 2) + be(480, 2) + "\0\0"s
+                                           + track(NoteOn + noteOff(480) + EndOfTrack),
+         "this kind of MIDI file cannot be played"},
         {"UnknownChunkIsSkipped", "MThd" + be(6, 4) + be(0, 2) + be(1, 2) + be(480, 2) + "XFIH" + be(3, 4) + "abc"
                                       + track(NoteOn + noteOff(480) + EndOfTrack), "", 0.5, 1, 0x0001},
         {"NoteOnWithZeroVelocityIsNoNote", midi(0, 1, 480, track("\x00\x90\x3C\x00"s + EndOfTrack)), "", 0.0, 0, 0},

@@ -1,7 +1,6 @@
 // Playing in the media player over the null audio device: stop keeps the position, the
 // rewind after the end, one cue at a time, silence at close, and the observer.
 #include "playertest.h"
-#include "sound/midifile.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -119,6 +118,8 @@ TEST_P(PlayedToTheEnd, StandsAtItsEndAndRestartsOnlyWithAutoRewind)
     // A stop at the end changes nothing; the rewind still applies afterwards.
     player.stop();
     EXPECT_EQ(player.positionSeconds(), player.lengthSeconds());
+    player.play();
+    EXPECT_EQ(player.isPlaying(), c.autoRewind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlayedToTheEnd,
