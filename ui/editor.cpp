@@ -3,9 +3,15 @@
 
 #include TRAPELKA_FORM_HEADER
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <stdexcept>
 
@@ -36,9 +42,23 @@ QFileDialog* makeFileDialog(QWidget* parent, const char* name, QFileDialog::Acce
     return dialog;
 }
 
-// Shows the dialog with the name chosen last; returns the chosen name, or empty on cancel.
+// The whole filter of the dialog's chosen entry; the dialog names it without its
+// patterns when it hides them.
+QString chosenFilter(const QFileDialog* dialog)
+{
+    const QString shown = dialog->selectedNameFilter();
+    for (const QString& filter : dialog->nameFilters())
+        if (filter == shown || filter.startsWith(shown + QLatin1String(" (")))
+            return filter;
+    return {};
+}
+
+// Shows the dialog with the name and the filter chosen last (what the player changed and
+// then cancelled is not kept); returns the chosen name, or empty on cancel.
 QString chooseFile(QFileDialog* dialog)
 {
+    const QString lastFilter = dialog->property("lastFilter").toString();
+    dialog->selectNameFilter(lastFilter.isEmpty() ? dialog->nameFilters().constFirst() : lastFilter);
     const QString last = dialog->property("lastFile").toString();
     if (!last.isEmpty())
         dialog->selectFile(last);
@@ -46,10 +66,58 @@ QString chooseFile(QFileDialog* dialog)
         return {};
     const QString chosen = dialog->selectedFiles().constFirst();
     dialog->setProperty("lastFile", chosen);
+    dialog->setProperty("lastFilter", chosenFilter(dialog));
     return chosen;
 }
 
+// The editor's text as the player sees it: blocks and soft line breaks become "\n",
+// and a no-break space stays one (toPlainText() would turn it into a plain space).
+QString memoText(const QPlainTextEdit* memo)
+{
+    QString text = memo->document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    return text;
+}
+
 std::string localPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+// The text colours of the font dialog: the sixteen that the platform's font dialog offers.
+struct NamedColour {
+    const char* name;
+    QRgb rgb;
+};
+constexpr NamedColour TextColours[] = {
+    {"Black", 0x000000}, {"Maroon", 0x800000}, {"Green", 0x008000}, {"Olive", 0x808000},
+    {"Navy", 0x000080},  {"Purple", 0x800080}, {"Teal", 0x008080},  {"Gray", 0x808080},
+    {"Silver", 0xC0C0C0}, {"Red", 0xFF0000},   {"Lime", 0x00FF00},  {"Yellow", 0xFFFF00},
+    {"Blue", 0x0000FF},  {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF}, {"White", 0xFFFFFF},
+};
+
+// The toolkit's font dialog has no colour; this adds the choice "colorCombo" to its
+// effects, where the platform's font dialog has it.
+void addColourChoice(QFontDialog* dialog)
+{
+    QWidget* effects = dialog;
+    for (QGroupBox* group : dialog->findChildren<QGroupBox*>())
+        if (group->findChild<QCheckBox*>())
+            effects = group;
+    auto* label = new QLabel(QStringLiteral("&Color:"), effects);
+    auto* colours = new QComboBox(effects);
+    colours->setObjectName(QStringLiteral("colorCombo"));
+    label->setBuddy(colours);
+    for (const NamedColour& colour : TextColours) {
+        QPixmap swatch(16, 12);
+        swatch.fill(QColor(colour.rgb));
+        QPainter(&swatch).drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+        colours->addItem(QIcon(swatch), QString::fromLatin1(colour.name), QColor(colour.rgb));
+    }
+    if (QLayout* layout = effects->layout()) {
+        layout->addWidget(label);
+        layout->addWidget(colours);
+    }
+}
 
 } // namespace
 
@@ -63,7 +131,13 @@ void TForm1::createDialogs()
     FontDialog1->setOption(QFontDialog::DontUseNativeDialog);
     QFont initial(QStringLiteral("MS Sans Serif"));
     initial.setPixelSize(11);
+    // The dialog lists installed faces only: it offers the face that shows for this one.
+    initial.setFamily(QFontInfo(initial).family());
     FontDialog1->setCurrentFont(initial);
+    FontDialog1->setProperty("lastFont", initial);
+    addColourChoice(FontDialog1);
+    // The window's text colour until the player chooses one.
+    FontDialog1->setProperty("lastColour", ui->Memo1->palette().color(QPalette::Text));
 }
 
 // Loads a word file for the game. The category switches and the caption names the file
@@ -94,13 +168,28 @@ void TForm1::Panel1Click()
     ui->Edit1->setText(name);
 }
 
+// Gives the font and colour chosen to both texts. The dialog offers the ones chosen last;
+// what was picked and then cancelled is forgotten.
 void TForm1::Panel2Click()
 {
+    auto* colours = FontDialog1->findChild<QComboBox*>(QStringLiteral("colorCombo"));
+    FontDialog1->setCurrentFont(FontDialog1->property("lastFont").value<QFont>());
+    colours->setCurrentIndex(colours->findData(FontDialog1->property("lastColour")));
     if (FontDialog1->exec() != QDialog::Accepted)
         return;
     const QFont font = FontDialog1->selectedFont();
-    ui->Memo1->setFont(font);
-    ui->Memo2->setFont(font);
+    const QColor colour = colours->currentData().value<QColor>();
+    FontDialog1->setProperty("lastFont", font);
+    for (QPlainTextEdit* memo : {ui->Memo1, ui->Memo2}) {
+        memo->setFont(font);
+        if (colour.isValid()) {
+            QPalette palette = memo->palette();
+            palette.setColor(QPalette::Text, colour);
+            memo->setPalette(palette);
+        }
+    }
+    if (colour.isValid())
+        FontDialog1->setProperty("lastColour", colour);
 }
 
 // Saves the editor's text byte for byte with CR LF between lines. Text that
@@ -110,7 +199,7 @@ void TForm1::Panel3Click()
     const QString name = chooseFile(SaveDialog1);
     if (name.isEmpty())
         return;
-    QString text = ui->Memo1->toPlainText();
+    QString text = memoText(ui->Memo1);
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     const std::string bytes = words::toCp1250(text.toStdString());
     words::saveEditorFile(localPath(name), bytes);

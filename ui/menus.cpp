@@ -75,7 +75,12 @@ void TForm1::About1Click()
 // Each program carries its own line breaks of the help text under the same name.
 void TForm1::loadHelpText()
 {
-    QFile text(QStringLiteral(":/help/navod.txt"));
-    if (text.open(QIODevice::ReadOnly))
-        ui->Memo2->setPlainText(QString::fromUtf8(text.readAll()));
+    QFile file(QStringLiteral(":/help/navod.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    // The file ends its last line with a line end; the memo shows no empty line after it.
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    ui->Memo2->setPlainText(text);
 }

@@ -10,7 +10,9 @@
 namespace words {
 namespace {
 
-constexpr std::string_view ReplacementChar = "\xEF\xBF\xBD"; // U+FFFD in UTF-8
+// The five bytes Windows-1250 leaves unassigned travel as the C1 controls of the same
+// number (U+0081 ...), so a file holding them survives an open and a save unchanged.
+bool isUnassigned(unsigned code) { return code == 0x81 || code == 0x83 || code == 0x88 || code == 0x90 || code == 0x98; }
 
 // One conversion descriptor, closed on every way out.
 class Converter {
@@ -85,8 +87,9 @@ std::string fromCp1250(std::string_view bytes)
     const char* in = bytes.data();
     size_t left = bytes.size();
     while (conv.convert(in, left, out) != 0 && left > 0) {
-        // The five unassigned bytes: keep a visible mark in their place.
-        out += ReplacementChar;
+        const auto byte = static_cast<unsigned char>(*in);
+        out += static_cast<char>(0xC2);
+        out += static_cast<char>(byte);
         ++in;
         --left;
     }
@@ -100,8 +103,17 @@ std::string toCp1250(std::string_view utf8)
     out.reserve(utf8.size());
     const char* in = utf8.data();
     size_t left = utf8.size();
-    if (conv.convert(in, left, out) == 0)
-        return out;
+    for (;;) {
+        if (conv.convert(in, left, out) == 0)
+            return out;
+        char32_t cp = 0;
+        const size_t len = decodeUtf8(std::string_view(in, left), cp);
+        if (len == 0 || !isUnassigned(cp))
+            break;
+        out += static_cast<char>(cp);
+        in += len;
+        left -= len;
+    }
 
     const std::string_view rest(in, left);
     char32_t cp = 0;

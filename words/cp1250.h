@@ -5,8 +5,8 @@
 
 namespace words {
 
-// Every byte has a meaning in Windows-1250 except 0x81 0x83 0x88 0x90 0x98; those
-// become U+FFFD so that no byte is ever dropped silently.
+// Every byte converts; the five that Windows-1250 leaves unassigned (0x81 0x83 0x88
+// 0x90 0x98) become the C1 controls U+0081 ... and convert back to the same bytes.
 std::string fromCp1250(std::string_view bytes);
 
 // Throws EEncodingError naming the first character that Windows-1250 cannot hold

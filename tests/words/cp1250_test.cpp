@@ -37,20 +37,20 @@ TEST(Cp1250, MapsEveryCzechLetterToItsByteAndBack)
     EXPECT_EQ(toCp1250(sentence).size(), 78u); // one byte per character
 }
 
-TEST(Cp1250, RoundTripsEveryAssignedByte)
+TEST(Cp1250, RoundTripsEveryByte)
 {
     for (int b = 0; b < 256; ++b) {
-        if (b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98)
-            continue;
         const std::string byte(1, static_cast<char>(b));
         EXPECT_EQ(toCp1250(fromCp1250(byte)), byte) << b;
     }
 }
 
-TEST(Cp1250, TurnsUnassignedBytesIntoReplacementCharacters)
+TEST(Cp1250, CarriesUnassignedBytesAsC1Controls)
 {
-    EXPECT_EQ(fromCp1250("A\x81" "B\x83\x88\x90\x98" "C"), "A\uFFFD" "B\uFFFD\uFFFD\uFFFD\uFFFD" "C");
-    EXPECT_EQ(fromCp1250(std::string("\0\x90", 2)), std::string("\0\uFFFD", 4));
+    EXPECT_EQ(fromCp1250("A\x81" "B\x83\x88\x90\x98" "C"), "A\u0081" "B\u0083\u0088\u0090\u0098" "C");
+    EXPECT_EQ(fromCp1250(std::string("\0\x90", 2)), std::string("\0\u0090", 3));
+    EXPECT_EQ(toCp1250("\u0081\u00E1\u0098"), "\x81\xE1\x98");
+    EXPECT_THROW(toCp1250("\u0080"), words::EEncodingError); // a C1 control that has no byte
 }
 
 TEST(Cp1250, ConvertsEmptyTextAndLongText)

@@ -1,0 +1,657 @@
+// Own word lists through the real main window: "Vlastní" loads a word file for the next
+// puzzles, and the editor panel opens, writes and saves word files and sets its font.
+// Every dialog is answered by the test from inside its modal loop.
+#include "windowfixture.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using wintest::answerFile;
+using wintest::answerFont;
+using wintest::Window;
+
+namespace {
+
+QByteArray cp1250(const QString& text)
+{
+    const std::string bytes = words::toCp1250(text.toStdString());
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+bool runningAsRoot() { return ::geteuid() == 0; }
+
+// Keeps writes of this process below `bytes` while it lives, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending us
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_active = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool isActive() const { return m_active; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_active = false;
+};
+
+} // namespace
+
+class EditorTest : public QObject {
+    Q_OBJECT
+
+    Window fx;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    Ui::TForm1& f() { return fx.f(); }
+    QString path(const QString& name) const { return dir->filePath(name); }
+
+    bool write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+    QByteArray read(const QString& name)
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    void loadForGame(const QString& file)
+    {
+        answerFile(fx.w->OpenDialog1, file);
+        f().Vlastn1->trigger();
+    }
+    void openInEditor(const QString& file)
+    {
+        answerFile(fx.w->OpenDialog2, file);
+        Window::click(f().Image17);
+    }
+    void saveFromEditor(const QString& file)
+    {
+        answerFile(fx.w->SaveDialog1, file);
+        Window::click(f().Image16);
+    }
+    void showEditor() { f().Vytvoitvlastn1->trigger(); }
+
+    // The editor's lines as they stand in the control, joined by "\n".
+    QString memoLines()
+    {
+        QStringList lines;
+        for (QTextBlock b = f().Memo1->document()->firstBlock(); b.isValid(); b = b.next())
+            lines << b.text();
+        return lines.join(QLatin1Char('\n'));
+    }
+    QStringList customWords()
+    {
+        QStringList entries;
+        for (int i = 0; i < fx.w->customWords().count; ++i)
+            entries << wintest::unicode(fx.w->customWords().words[i]);
+        return entries;
+    }
+    QStringList checkedCategories()
+    {
+        QStringList names;
+        for (QAction* a : {f().Slova1, f().Msta1, f().Jmna1, f().Pota1, f().Pslov1, f().Faunaaflra1, f().Vlastn1})
+            if (a->isChecked())
+                names << a->objectName();
+        return names;
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        fx.create();
+        QVERIFY(fx.show());
+    }
+
+    void cleanup()
+    {
+        fx.destroy();
+        dir.reset();
+    }
+
+    // ---- "Vlastní" ----
+
+    void vlastniSwitchesTheCategoryAndTheNextPuzzleDrawsFromTheFile_data()
+    {
+        QTest::addColumn<uint>("clock");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("mask");
+        QTest::newRow("the first entry") << 4242u << QStringLiteral("PES") << QStringLiteral("???");
+        QTest::newRow("the second entry") << 1000u << QStringLiteral("KOČKA") << QStringLiteral("?????");
+        QTest::newRow("the last entry") << 99999u << QStringLiteral("MYŠ") << QStringLiteral("???");
+    }
+
+    void vlastniSwitchesTheCategoryAndTheNextPuzzleDrawsFromTheFile()
+    {
+        QFETCH(uint, clock);
+        QFETCH(QString, word);
+        QFETCH(QString, mask);
+        QVERIFY(write(QStringLiteral("zvirata.KIL"), cp1250(QStringLiteral("PES\r\nKOČKA\r\nMYŠ\r\n"))));
+        showEditor();
+        f().Memo1->setPlainText(QStringLiteral("ROZEPSÁNO"));
+        const QString runningWord = fx.word();
+        const QString runningMask = fx.mask();
+        const int clockCalls = fx.clockCalls;
+
+        loadForGame(path(QStringLiteral("zvirata.KIL")));
+        QVERIFY(fx.boxes.isEmpty());
+        QCOMPARE(checkedCategories(), QStringList{QStringLiteral("Vlastn1")});
+        QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - ") + path(QStringLiteral("zvirata.KIL")));
+        QCOMPARE(customWords(), (QStringList{QStringLiteral("PES"), QStringLiteral("KOČKA"), QStringLiteral("MYŠ")}));
+        // The running puzzle goes on with its word, and the editor is not touched.
+        QCOMPARE(fx.word(), runningWord);
+        QCOMPARE(fx.mask(), runningMask);
+        QCOMPARE(fx.clockCalls, clockCalls);
+        QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("ROZEPSÁNO"));
+        QVERIFY(f().Edit1->text().isEmpty());
+
+        fx.clock = clock;
+        f().Odzatku1->trigger();
+        QCOMPARE(fx.word(), word);
+        QCOMPARE(fx.mask(), mask);
+    }
+
+    void withNoEntryTheDrawTakesSlotZeroOfTheLastLoadThatStoredOne()
+    {
+        QVERIFY(write(QStringLiteral("empty.KIL"), QByteArray()));
+        QVERIFY(write(QStringLiteral("ctrlz.KIL"), QByteArray("\x1A" "PES\r\n")));
+        QVERIFY(write(QStringLiteral("two.KIL"), cp1250(QStringLiteral("ŽÁBA\r\nPES"))));
+
+        loadForGame(path(QStringLiteral("empty.KIL")));
+        QCOMPARE(fx.w->customWords().count, 0);
+        f().Odzatku1->trigger();
+        QCOMPARE(fx.word(), QString()); // nothing was ever loaded
+        QCOMPARE(fx.mask(), QString());
+
+        loadForGame(path(QStringLiteral("two.KIL")));
+        QCOMPARE(fx.w->customWords().count, 2);
+        loadForGame(path(QStringLiteral("ctrlz.KIL")));
+        QCOMPARE(fx.w->customWords().count, 0);
+        for (uint clock : {5u, 4242u, 77777u}) {
+            fx.clock = clock;
+            f().Odzatku1->trigger();
+            QCOMPARE(fx.word(), QStringLiteral("ŽÁBA"));
+            QCOMPARE(fx.mask(), QStringLiteral("????"));
+        }
+        loadForGame(path(QStringLiteral("missing.KIL"))); // a failed open leaves no entry either
+        QCOMPARE(fx.boxes.size(), 1);
+        QCOMPARE(fx.w->customWords().count, 0);
+        f().Odzatku1->trigger();
+        QCOMPARE(fx.word(), QStringLiteral("ŽÁBA"));
+    }
+
+    void aWordFileThatCannotBeReadIsReported_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("make");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << QStringLiteral("nic.KIL") << QString() << QStringLiteral("File not found.");
+        QTest::newRow("missing folder") << QStringLiteral("nikde/nic.KIL") << QString() << QStringLiteral("Invalid filename.");
+        QTest::newRow("a folder") << QStringLiteral("slozka.KIL") << QStringLiteral("folder") << QStringLiteral("File access denied.");
+        QTest::newRow("no right to read") << QStringLiteral("tajne.KIL") << QStringLiteral("unreadable")
+                                         << QStringLiteral("File access denied.");
+    }
+
+    void aWordFileThatCannotBeReadIsReported()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, make);
+        QFETCH(QString, message);
+        if (make == QLatin1String("unreadable")) {
+            if (runningAsRoot())
+                QSKIP("root reads every file");
+            QVERIFY(write(name, "PES\r\n"));
+            QVERIFY(QFile::setPermissions(path(name), QFileDevice::WriteOwner));
+        }
+        QVERIFY(write(QStringLiteral("old.KIL"), "KOS\r\nSOVA\r\n"));
+        loadForGame(path(QStringLiteral("old.KIL")));
+        QCOMPARE(fx.w->customWords().count, 2);
+        const QString runningMask = fx.mask();
+
+        // A folder cannot be chosen in the dialog; one that appears under the chosen name
+        // before the file is opened stands for it.
+        const QString target = path(name);
+        answerFile(fx.w->OpenDialog1, target, {}, [&] {
+            if (make == QLatin1String("folder"))
+                QVERIFY(QDir().mkdir(target));
+        });
+        f().Vlastn1->trigger();
+        QCOMPARE(fx.boxes.size(), 1);
+        QCOMPARE(fx.boxes[0].kind, ui::BoxKind::Error);
+        QCOMPARE(fx.boxes[0].caption, ui::applicationTitle());
+        QCOMPARE(fx.boxes[0].text, message);
+        // What was done before the open stays done.
+        QCOMPARE(checkedCategories(), QStringList{QStringLiteral("Vlastn1")});
+        QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - ") + target);
+        QCOMPARE(fx.w->customWords().count, 0);
+        QCOMPARE(fx.mask(), runningMask);
+        f().Odzatku1->trigger();
+        QCOMPARE(fx.word(), QStringLiteral("KOS"));
+    }
+
+    void cancelInAnyDialogChangesNothing()
+    {
+        QVERIFY(write(QStringLiteral("a.KIL"), "PES\r\n"));
+        showEditor();
+        f().Memo1->setPlainText(QStringLiteral("KOS"));
+        const QFont memoFont = f().Memo1->font();
+        const QFont helpFont = f().Memo2->font();
+        const int clockCalls = fx.clockCalls;
+
+        loadForGame(QString());
+        QCOMPARE(checkedCategories(), QStringList{QStringLiteral("Slova1")});
+        QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - Slova"));
+        QCOMPARE(fx.w->customWords().count, 0);
+
+        openInEditor(QString());
+        saveFromEditor(QString());
+        answerFont(fx.w->FontDialog1, QFont(QStringLiteral("Serif"), 30, QFont::Bold), false);
+        Window::click(f().Image18);
+
+        QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("KOS"));
+        QVERIFY(f().Edit1->text().isEmpty());
+        QCOMPARE(f().Memo1->font(), memoFont);
+        QCOMPARE(f().Memo2->font(), helpFont);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("a.KIL")});
+        QCOMPARE(fx.clockCalls, clockCalls);
+        QVERIFY(fx.boxes.isEmpty());
+    }
+
+    // ---- the editor panel ----
+
+    void theEditorShowsAtTheTopAndHotovoHidesItKeepingItsText()
+    {
+        QVERIFY(f().GroupBox2->isHidden());
+        QVERIFY(f().GroupBox2->y() > 0);
+        showEditor();
+        QVERIFY(f().GroupBox2->isVisible());
+        QCOMPARE(f().GroupBox2->pos(), QPoint(0, 0));
+        const QString runningMask = fx.mask();
+
+        QVERIFY(write(QStringLiteral("a.KIL"), "PES\r\n"));
+        openInEditor(path(QStringLiteral("a.KIL")));
+        f().Memo1->moveCursor(QTextCursor::End);
+        Window::type(f().Memo1, QStringLiteral("ŽELVA"));
+        Window::click(f().Button2); // "Hotovo"
+        QVERIFY(f().GroupBox2->isHidden());
+        showEditor();
+        QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("PES\nŽELVA"));
+        QCOMPARE(f().Edit1->text(), path(QStringLiteral("a.KIL")));
+        QCOMPARE(fx.mask(), runningMask);
+        QVERIFY(fx.boxes.isEmpty());
+    }
+
+    void openingShowsTheLinesAndSavingWritesThemWithCrLf_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<QStringList>("entries"); // the saved file loaded for the game
+        QTest::newRow("LF only") << QByteArray("PES\nKOS\nSOVA") << QStringLiteral("PES\nKOS\nSOVA")
+                                 << QByteArray("PES\r\nKOS\r\nSOVA")
+                                 << QStringList{QStringLiteral("PES"), QStringLiteral("KOS"), QStringLiteral("SOVA")};
+        QTest::newRow("CR LF, the last line ended") << QByteArray("PES\r\nKOS\r\n") << QStringLiteral("PES\nKOS\n")
+                                                   << QByteArray("PES\r\nKOS\r\n")
+                                                   << QStringList{QStringLiteral("PES"), QStringLiteral("KOS")};
+        QTest::newRow("lone CR and an empty line") << QByteArray("PES\r\r\nKOS\n") << QStringLiteral("PES\n\nKOS\n")
+                                                  << QByteArray("PES\r\n\r\nKOS\r\n")
+                                                  << QStringList{QStringLiteral("PES"), QString(), QStringLiteral("KOS")};
+        QTest::newRow("Czech letters") << cp1250(QStringLiteral("ŽLUŤOUČKÝ KŮŇ\r\nĎÁBELSKÉ ÓDY"))
+                                       << QStringLiteral("ŽLUŤOUČKÝ KŮŇ\nĎÁBELSKÉ ÓDY")
+                                       << cp1250(QStringLiteral("ŽLUŤOUČKÝ KŮŇ\r\nĎÁBELSKÉ ÓDY"))
+                                       << QStringList{QStringLiteral("ŽLUŤOUČKÝ KŮŇ"), QStringLiteral("ĎÁBELSKÉ ÓDY")};
+        QTest::newRow("spaces kept") << QByteArray("  PES \r\n") << QStringLiteral("  PES \n") << QByteArray("  PES \r\n")
+                                     << QStringList{QStringLiteral("  PES ")};
+        QTest::newRow("no-break space") << QByteArray("NA\xA0" "HRAD") << QStringLiteral("NA\u00A0HRAD")
+                                        << QByteArray("NA\xA0" "HRAD") << QStringList{QStringLiteral("NA\u00A0HRAD")};
+        QTest::newRow("text after Ctrl-Z") << QByteArray("PES\x1A" "KOS") << QStringLiteral("PES\x1A" "KOS")
+                                           << QByteArray("PES\x1A" "KOS") << QStringList{QStringLiteral("PES")};
+    }
+
+    void openingShowsTheLinesAndSavingWritesThemWithCrLf()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, lines);
+        QFETCH(QByteArray, saved);
+        QFETCH(QStringList, entries);
+        QVERIFY(write(QStringLiteral("in.KIL"), file));
+        showEditor();
+        openInEditor(path(QStringLiteral("in.KIL")));
+        QCOMPARE(memoLines(), lines);
+        QCOMPARE(f().Edit1->text(), path(QStringLiteral("in.KIL")));
+        QCOMPARE(read(QStringLiteral("in.KIL")), file); // opening writes nothing
+
+        saveFromEditor(path(QStringLiteral("out.KIL")));
+        QVERIFY(fx.boxes.isEmpty());
+        QCOMPARE(read(QStringLiteral("out.KIL")), saved);
+        QCOMPARE(f().Edit1->text(), path(QStringLiteral("out.KIL")));
+        // Saving loads nothing into the game.
+        QCOMPARE(checkedCategories(), QStringList{QStringLiteral("Slova1")});
+        QCOMPARE(fx.w->customWords().count, 0);
+
+        loadForGame(path(QStringLiteral("out.KIL")));
+        QCOMPARE(customWords(), entries);
+    }
+
+    void typedTextEndsWithALineEndOnlyWhenEnterWasPressedLast_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("without Enter at the end") << QStringLiteral("PES\nKOČKA") << cp1250(QStringLiteral("PES\r\nKOČKA"));
+        QTest::newRow("with Enter at the end") << QStringLiteral("PES\nKOČKA\n") << cp1250(QStringLiteral("PES\r\nKOČKA\r\n"));
+        QTest::newRow("an empty line inside") << QStringLiteral("PES\n\nMYŠ") << cp1250(QStringLiteral("PES\r\n\r\nMYŠ"));
+        QTest::newRow("nothing") << QString() << QByteArray();
+        QTest::newRow("only Enter") << QStringLiteral("\n") << QByteArray("\r\n");
+        const QString longLine = QStringLiteral("DLOUHÉ SLOVO ").repeated(30);
+        QTest::newRow("a long line wraps but stays one line") << longLine << cp1250(longLine);
+    }
+
+    void typedTextEndsWithALineEndOnlyWhenEnterWasPressedLast()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, saved);
+        showEditor();
+        f().Memo1->setFocus();
+        Window::type(f().Memo1, typed);
+        QCOMPARE(f().Memo1->toPlainText(), typed);
+        saveFromEditor(path(QStringLiteral("slova.KIL")));
+        QVERIFY(fx.boxes.isEmpty());
+        QCOMPARE(read(QStringLiteral("slova.KIL")), saved);
+        if (typed.size() > 100) {
+            const QTextBlock line = f().Memo1->document()->firstBlock();
+            QVERIFY(line.layout()->lineCount() > 1); // wrapped on screen only
+        }
+    }
+
+    void openingAMissingFileIntoTheEditorIsReported()
+    {
+        QVERIFY(write(QStringLiteral("a.KIL"), "PES\r\nKOS"));
+        showEditor();
+        openInEditor(path(QStringLiteral("a.KIL")));
+        const QString missing = path(QStringLiteral("nic.KIL"));
+        openInEditor(missing);
+        QCOMPARE(fx.boxes.size(), 1);
+        QCOMPARE(fx.boxes[0].kind, ui::BoxKind::Error);
+        QCOMPARE(fx.boxes[0].text, QStringLiteral("Cannot open file ") + missing + QLatin1Char('.'));
+        QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("PES\nKOS"));
+        QCOMPARE(f().Edit1->text(), path(QStringLiteral("a.KIL")));
+    }
+
+    void aSaveThatCannotBeDoneIsReportedAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message"); // the whole text, or "*" + a part of it
+        QTest::newRow("missing folder") << QStringLiteral("nikde/slova.KIL") << QStringLiteral("PES")
+                                        << QStringLiteral("Cannot create file %1.");
+        QTest::newRow("a letter Windows-1250 lacks") << QStringLiteral("old.KIL") << QStringLiteral("PES\nPIÑATA")
+                                                     << QStringLiteral("*Ñ");
+        QTest::newRow("a Chinese character") << QStringLiteral("old.KIL") << QStringLiteral("漢")
+                                             << QStringLiteral("*漢");
+        QTest::newRow("disk full") << QStringLiteral("old.KIL") << QStringLiteral("DLOUHÝ TEXT ").repeated(400)
+                                   << QStringLiteral("Stream write error.");
+        QTest::newRow("read-only file") << QStringLiteral("readonly") << QStringLiteral("PES")
+                                        << QStringLiteral("Cannot create file %1.");
+    }
+
+    void aSaveThatCannotBeDoneIsReportedAndKeepsTheOldFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const QByteArray old = cp1250(QStringLiteral("STARÝ\r\nSEZNAM\r\n"));
+        QVERIFY(write(QStringLiteral("old.KIL"), old));
+        if (name == QLatin1String("readonly")) {
+            if (runningAsRoot())
+                QSKIP("root writes every file");
+            name = QStringLiteral("old.KIL");
+            QVERIFY(QFile::setPermissions(path(name), QFileDevice::ReadOwner));
+        }
+        showEditor();
+        openInEditor(path(QStringLiteral("old.KIL")));
+        f().Memo1->setPlainText(text);
+
+        {
+            std::unique_ptr<FileSizeLimit> full;
+            if (QTest::currentDataTag() == QLatin1String("disk full")) {
+                full = std::make_unique<FileSizeLimit>(1000);
+                QVERIFY(full->isActive());
+            }
+            saveFromEditor(path(name));
+        }
+        QCOMPARE(fx.boxes.size(), 1);
+        QCOMPARE(fx.boxes[0].kind, ui::BoxKind::Error);
+        if (message.startsWith(QLatin1Char('*'))) {
+            QVERIFY2(fx.boxes[0].text.contains(message.mid(1)), qPrintable(fx.boxes[0].text));
+            QVERIFY(fx.boxes[0].text.endsWith(QLatin1Char('.')));
+        } else {
+            QCOMPARE(fx.boxes[0].text, message.contains(QLatin1String("%1")) ? message.arg(path(name)) : message);
+        }
+        QCOMPARE(read(QStringLiteral("old.KIL")), old);
+        QCOMPARE(f().Edit1->text(), path(QStringLiteral("old.KIL")));
+        QCOMPARE(f().Memo1->toPlainText(), text);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.KIL")});
+    }
+
+    void aNameWithoutExtensionIsKept()
+    {
+        showEditor();
+        Window::type(f().Memo1, QStringLiteral("PES\nKOS"));
+        saveFromEditor(path(QStringLiteral("SLOVA")));
+        QVERIFY(fx.boxes.isEmpty());
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("SLOVA")});
+        QCOMPARE(read(QStringLiteral("SLOVA")), QByteArray("PES\r\nKOS"));
+        QCOMPARE(f().Edit1->text(), path(QStringLiteral("SLOVA")));
+    }
+
+    void aFileNameWithCzechLettersWorksEverywhere()
+    {
+        const QString name = path(QStringLiteral("Moje slovíčka.KIL"));
+        showEditor();
+        Window::type(f().Memo1, QStringLiteral("ČÁP\n"));
+        saveFromEditor(name);
+        QCOMPARE(f().Edit1->text(), name);
+        QCOMPARE(read(QStringLiteral("Moje slovíčka.KIL")), cp1250(QStringLiteral("ČÁP\r\n")));
+        f().Memo1->clear();
+        openInEditor(name);
+        QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("ČÁP\n"));
+        loadForGame(name);
+        QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - ") + name);
+        QCOMPARE(customWords(), QStringList{QStringLiteral("ČÁP")});
+        const QString missing = path(QStringLiteral("žádný.KIL"));
+        openInEditor(missing);
+        QCOMPARE(fx.boxes.size(), 1);
+        QCOMPARE(fx.boxes[0].text, QStringLiteral("Cannot open file ") + missing + QLatin1Char('.'));
+    }
+
+    void savingOverAnExistingFileReplacesItWithoutAQuestion()
+    {
+        QVERIFY(write(QStringLiteral("old.KIL"), "DLOUHY\r\nSTARY\r\nSEZNAM\r\n"));
+        showEditor();
+        Window::type(f().Memo1, QStringLiteral("PES"));
+        bool asked = false;
+        QFileDialog* dialog = fx.w->SaveDialog1;
+        // A question would open inside the dialog's accept; this answers it and tells.
+        answerFile(dialog, path(QStringLiteral("old.KIL")), [dialog, &asked] {
+            QTimer::singleShot(0, dialog, [dialog, &asked] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    box && box->parent() == dialog) {
+                    asked = true;
+                    box->accept();
+                }
+            });
+        });
+        Window::click(f().Image16);
+        QVERIFY(!asked);
+        QVERIFY(fx.boxes.isEmpty());
+        QCOMPARE(read(QStringLiteral("old.KIL")), QByteArray("PES"));
+        QCOMPARE(f().Edit1->text(), path(QStringLiteral("old.KIL")));
+    }
+
+    void eachDialogOffersTheNameAndFilterChosenLast()
+    {
+        QVERIFY(write(QStringLiteral("a.KIL"), "PES\r\n"));
+        QVERIFY(write(QStringLiteral("b.KIL"), "KOS\r\n"));
+        QVERIFY(write(QStringLiteral("SLOVA"), "SOVA\r\n"));
+        showEditor();
+        const QString kilFilter = QStringLiteral("Trapelkové soubory [*.KIL]");
+        const QString allFilter = QStringLiteral("Všechny soubory [*.*]");
+        QStringList offered;
+        QStringList filters;
+        auto look = [&](QFileDialog* dialog, const QString& chooseFilter = {}) {
+            return [&, dialog, chooseFilter] {
+                offered << (dialog->selectedFiles().isEmpty() ? QString() : dialog->selectedFiles().constFirst());
+                filters << dialog->selectedNameFilter().section(QStringLiteral(" ("), 0, 0);
+                if (!chooseFilter.isEmpty()) {
+                    for (const QString& filter : dialog->nameFilters())
+                        if (filter.startsWith(chooseFilter))
+                            dialog->selectNameFilter(filter);
+                }
+            };
+        };
+
+        // "Vlastní": the first use offers the first filter; the name and the filter
+        // chosen stay for the next use, also after a cancel that changed them.
+        QFileDialog* open1 = fx.w->OpenDialog1;
+        answerFile(open1, path(QStringLiteral("SLOVA")), look(open1, allFilter));
+        f().Vlastn1->trigger();
+        answerFile(open1, QString(), [&] {
+            look(open1)();
+            open1->selectFile(path(QStringLiteral("b.KIL")));
+            open1->selectNameFilter(open1->nameFilters().constFirst());
+        });
+        f().Vlastn1->trigger();
+        answerFile(open1, QString(), look(open1));
+        f().Vlastn1->trigger();
+        QCOMPARE(offered.size(), 3);
+        QCOMPARE(offered.mid(1), (QStringList{path(QStringLiteral("SLOVA")), path(QStringLiteral("SLOVA"))}));
+        QCOMPARE(filters, (QStringList{kilFilter, allFilter, allFilter}));
+        QCOMPARE(customWords(), QStringList{QStringLiteral("SOVA")});
+
+        // The editor's two dialogs keep names of their own.
+        offered.clear();
+        filters.clear();
+        answerFile(fx.w->OpenDialog2, path(QStringLiteral("a.KIL")), look(fx.w->OpenDialog2));
+        Window::click(f().Image17);
+        answerFile(fx.w->SaveDialog1, path(QStringLiteral("c.KIL")), look(fx.w->SaveDialog1));
+        Window::click(f().Image16);
+        answerFile(fx.w->OpenDialog2, QString(), look(fx.w->OpenDialog2));
+        Window::click(f().Image17);
+        answerFile(fx.w->SaveDialog1, QString(), look(fx.w->SaveDialog1));
+        Window::click(f().Image16);
+        QCOMPARE(offered.size(), 4);
+        QVERIFY(offered[0] != path(QStringLiteral("SLOVA")));
+        QVERIFY(offered[1] != path(QStringLiteral("a.KIL")));
+        QCOMPARE(offered[2], path(QStringLiteral("a.KIL")));
+        QCOMPARE(offered[3], path(QStringLiteral("c.KIL")));
+        QCOMPARE(filters, (QStringList{kilFilter, kilFilter, kilFilter, kilFilter}));
+        QCOMPARE(fx.w->SaveDialog1->nameFilters().size(), 1);
+        QVERIFY(fx.boxes.isEmpty());
+    }
+
+    void theChosenFontGoesToBothTextsAndACancelledOneNowhere()
+    {
+        showEditor();
+        const QStringList families = QFontDatabase::families();
+        QVERIFY(!families.isEmpty());
+        QFont wanted(families.constLast());
+        wanted.setPointSize(14);
+        wanted.setUnderline(true);
+        wanted.setStrikeOut(true);
+        QFontDialog* dialog = fx.w->FontDialog1;
+        answerFont(dialog, wanted, true);
+        Window::click(f().Image18);
+        const QFont chosen = dialog->selectedFont();
+        QCOMPARE(chosen.pointSize(), 14);
+        QVERIFY(chosen.underline());
+        QVERIFY(chosen.strikeOut());
+        QCOMPARE(f().Memo1->font(), chosen);
+        QCOMPARE(f().Memo2->font(), chosen);
+
+        QFont other(families.constFirst());
+        other.setPointSize(30);
+        answerFont(dialog, other, false);
+        Window::click(f().Image18);
+        QCOMPARE(f().Memo1->font(), chosen);
+        QCOMPARE(f().Memo2->font(), chosen);
+
+        // The dialog offers the font chosen last, not the one picked and cancelled.
+        QFont offered;
+        answerFont(dialog, chosen, false, [&] { offered = dialog->currentFont(); });
+        Window::click(f().Image18);
+        QCOMPARE(offered.pointSize(), 14);
+        QCOMPARE(offered.family(), chosen.family());
+        QVERIFY(offered.underline());
+        QVERIFY(fx.boxes.isEmpty());
+    }
+
+    void theFontDialogFirstOffersTheWindowsSmallRegularFont()
+    {
+        showEditor();
+        QFontDialog* dialog = fx.w->FontDialog1;
+        QFont offered;
+        answerFont(dialog, QFont(), false, [&] { offered = dialog->currentFont(); });
+        Window::click(f().Image18);
+        QCOMPARE(offered.family(), QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
+        QCOMPARE(offered.pointSize(), 8); // 11 pixels at 96 dots per inch
+        QVERIFY(!offered.bold());
+        QVERIFY(!offered.italic());
+        QVERIFY(!offered.underline());
+        QVERIFY(!offered.strikeOut());
+    }
+
+    void theFontDialogGivesItsColourToBothTextsToo()
+    {
+        showEditor();
+        QFontDialog* dialog = fx.w->FontDialog1;
+        auto* colours = dialog->findChild<QComboBox*>(QStringLiteral("colorCombo"));
+        QVERIFY(colours);
+        const QColor windowText = f().Memo1->palette().color(QPalette::Text);
+        const QFont font = f().Memo1->font();
+        QVariant offered;
+        auto pick = [&](const char* colour) {
+            return [&, colour] {
+                offered = colours->currentData();
+                colours->setCurrentIndex(colours->findText(QLatin1String(colour)));
+            };
+        };
+        answerFont(dialog, font, true, pick("Red"));
+        Window::click(f().Image18);
+        QCOMPARE(offered.value<QColor>(), windowText); // the window's text colour at first
+        QCOMPARE(f().Memo1->palette().color(QPalette::Text), QColor(Qt::red));
+        QCOMPARE(f().Memo2->palette().color(QPalette::Text), QColor(Qt::red));
+
+        answerFont(dialog, font, false, pick("Blue"));
+        Window::click(f().Image18);
+        QCOMPARE(offered.value<QColor>(), QColor(Qt::red));
+        QCOMPARE(f().Memo1->palette().color(QPalette::Text), QColor(Qt::red));
+        QCOMPARE(f().Memo2->palette().color(QPalette::Text), QColor(Qt::red));
+        answerFont(dialog, font, false, pick("Blue"));
+        Window::click(f().Image18);
+        QCOMPARE(offered.value<QColor>(), QColor(Qt::red)); // not the cancelled blue
+        QVERIFY(fx.boxes.isEmpty());
+    }
+};
+
+QTEST_MAIN(EditorTest)
+#include "tst_editor.moc"

@@ -1,0 +1,153 @@
+#pragma once
+// What the window tests share: the real main window with every box recorded instead of
+// shown, a clock that the test sets, a word that the test chooses, and answers to the
+// window's modal dialogs given from inside their loops.
+#include <QtTest>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "ui/gallows.h"
+#include "ui/messages.h"
+#include "words/cp1250.h"
+#include TRAPELKA_FORM_HEADER
+
+namespace wintest {
+
+inline QString unicode(const std::string& cp1250) { return QString::fromStdString(words::fromCp1250(cp1250)); }
+
+class Window {
+public:
+    std::unique_ptr<TForm1> w;
+    QList<ui::BoxRequest> boxes;
+    // Runs for every box right after it is recorded, while the box would be open.
+    std::function<void(const ui::BoxRequest&)> onBox;
+    // What the game's clock reads; every read is counted.
+    std::uint32_t clock = 4242;
+    int clockCalls = 0;
+
+    // Builds the window in the current directory; nothing is drawn before show().
+    void create()
+    {
+        boxes.clear();
+        clockCalls = 0;
+        clock = 4242;
+        ui::setBoxHook([this](const ui::BoxRequest& box) {
+            boxes.append(box);
+            if (onBox)
+                onBox(box);
+        });
+        w = std::make_unique<TForm1>();
+        w->random().setClock([this] {
+            ++clockCalls;
+            return clock;
+        });
+    }
+
+    // Shows the window; its first activation starts the first puzzle.
+    [[nodiscard]] bool show()
+    {
+        w->show();
+        return QTest::qWaitForWindowActive(w.get());
+    }
+
+    void destroy()
+    {
+        w.reset();
+        ui::setBoxHook({});
+        onBox = nullptr;
+    }
+
+    Ui::TForm1& f() { return w->form(); }
+    bool large() const { return w->property("clientWidth").toInt() == 338; }
+    QString mask() { return f().Label2->text(); }
+    QString word() const { return unicode(w->rules().currentWord()); }
+
+    // Starts a new puzzle with "Znovu" whose word is `word`, the one entry of a custom list.
+    [[nodiscard]] bool startWith(const QString& word)
+    {
+        w->customWords().words[0] = words::toCp1250(word.toStdString());
+        w->customWords().count = 1;
+        for (QAction* a : {f().Slova1, f().Msta1, f().Jmna1, f().Pota1, f().Pslov1, f().Faunaaflra1})
+            a->setChecked(false);
+        f().Vlastn1->setChecked(true);
+        f().Odzatku1->trigger();
+        return this->word() == word;
+    }
+
+    static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+    // Types `text` into `control` key by key; "\n" is the Enter key. Unlike
+    // QTest::keyClicks this also types letters beyond Latin-1.
+    static void type(QWidget* control, const QString& text)
+    {
+        for (QChar c : text) {
+            if (c == QLatin1Char('\n'))
+                QTest::keyClick(control, Qt::Key_Return);
+            else
+                QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+};
+
+// Answers the next run of `dialog` from inside its modal loop: `whileOpen` sees it open,
+// then `fileName` is chosen and accepted, or the dialog is cancelled when `fileName` is
+// empty. A dialog that does not take the name is cancelled and fails the test.
+// `afterAccept` runs once the dialog has closed, before the window goes on.
+inline void answerFile(QFileDialog* dialog, const QString& fileName, std::function<void()> whileOpen = {},
+                       std::function<void()> afterAccept = {})
+{
+    QTimer::singleShot(0, dialog, [dialog, fileName, whileOpen, afterAccept] {
+        if (!dialog->isVisible()) {
+            QFAIL("the file dialog is not open");
+        }
+        if (whileOpen)
+            whileOpen();
+        if (fileName.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        // Typed into the name field, as the player does: selectFile() leaves a focused
+        // field alone, so a dialog used before would return its previous name.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            dialog->reject();
+            QFAIL("the file dialog has no name field");
+        }
+        name->setFocus();
+        name->setText(fileName);
+        static_cast<QDialog*>(dialog)->accept();
+        if (dialog->isVisible()) {
+            dialog->reject();
+            QFAIL(qPrintable(QStringLiteral("the file dialog did not take ") + fileName));
+        }
+        if (afterAccept)
+            afterAccept();
+    });
+}
+
+// The same for the font dialog: `font` is chosen and accepted, or the dialog is cancelled
+// after `font` was picked in it when `accept` is false.
+inline void answerFont(QFontDialog* dialog, const QFont& font, bool accept, std::function<void()> whileOpen = {})
+{
+    QTimer::singleShot(0, dialog, [dialog, font, accept, whileOpen] {
+        if (!dialog->isVisible()) {
+            QFAIL("the font dialog is not open");
+        }
+        if (whileOpen)
+            whileOpen();
+        dialog->setCurrentFont(font);
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+}
+
+} // namespace wintest
