@@ -15,9 +15,9 @@ packages=(
   xvfb xauth xdotool wmctrl x11-utils imagemagick openbox sox hyperfine
 )
 # Desktop integration: install tree checks, package, accessibility, Wayland.
-packages+=()
+packages+=(desktop-file-utils appstream dpkg-dev file python3-pyatspi at-spi2-core dbus-daemon qt6-wayland weston)
 # Reliability: sanitizers, fuzzing, benchmarks.
-packages+=()
+packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include <QSpinBox>
 
 #include "game/keys.h"
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/messages.h"
 #include "words/cp1250.h"
@@ -59,6 +61,7 @@ TForm1::TForm1(QWidget* parent)
     createDialogs();
     loadHelpText();
     connectHandlers();
+    ui::describeForAccessibility(*this);
     ui->A->setFocus();
     Form1 = this;
 
@@ -102,6 +105,9 @@ void TForm1::applyFormProperties()
             }
             widget->setPalette(palette);
         }
+        // A group box paints its whole area, so a panel hides what lies beneath it.
+        if (qobject_cast<QGroupBox*>(widget))
+            widget->setAutoFillBackground(true);
         if (widget->property("startHidden").toBool())
             widget->hide();
     }
@@ -140,7 +146,10 @@ void TForm1::connectHandlers()
         {ui->Kolikslovbudehdat1, &TForm1::Kolikslovbudehdat1Click}, {ui->Nvod1, &TForm1::Nvod1Click},
         {ui->About1, &TForm1::About1Click},
     };
-    for (const auto& [action, handler] : commands) {
+    // Plain names rather than a structured binding: clang before 16 cannot capture those.
+    for (const auto& command : commands) {
+        QAction* const action = command.first;
+        const auto handler = command.second;
         connect(action, &QAction::triggered, this, [this, action, handler] {
             // The toolkit flips a check mark before the command runs; the commands set
             // their marks themselves, so the flip is undone first.
@@ -183,6 +192,7 @@ void TForm1::syncFromModel()
     ui->Gauge1->setProgress(model.gauge1.progress());
     ui->Gauge2->setMaxValue(model.gauge2.maxValue());
     ui->Gauge2->setProgress(model.gauge2.progress());
+    ui::updateAccessibleState(*this);
 }
 
 bool TForm1::event(QEvent* event)

@@ -404,6 +404,19 @@ private slots:
         QVERIFY(countColour(scene(), right, Red) > 20);
     }
 
+    void anOpenPanelHidesTheSceneBeneathIt()
+    {
+        f().Nvod1->trigger();
+        const QRect panel = f().GroupBox3->geometry();
+        QCOMPARE(panel.top(), 0);
+        // The strip left of the memo lies over plain sky when the panel is closed.
+        const QRect strip(panel.left() + 1, panel.top() + 40, f().Memo2->x() - 2, 200);
+        QCOMPARE(countColour(scene(), strip, Sky), 0);
+        f().Button3->click();
+        QVERIFY(f().GroupBox3->isHidden());
+        QVERIFY(countColour(scene(), strip, Sky) > 0);
+    }
+
     void konecClosesWithoutAQuestion()
     {
         QCOMPARE(w->rules().initMarker(), std::string("Postup"));

@@ -1,0 +1,156 @@
+// Fuzzes the editor's open and save: file bytes -> readEditorFile -> fromCp1250 ->
+// toCp1250 -> saveEditorFile -> the file read back. Aborts when a property breaks: the
+// editor's text has CR LF line ends only and keeps every other byte in order; the
+// conversion fails exactly for the five bytes Windows-1250 leaves unassigned and
+// otherwise gives the same bytes back; the saved file is byte for byte what was
+// written, and no temporary file is left beside it. The raw bytes are also given to
+// toCp1250 as UTF-8: it either refuses them or converts them without loss.
+#include "words/cp1250.h"
+#include "words/errors.h"
+#include "words/kil.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char CR = '\r';
+constexpr char LF = '\n';
+constexpr std::string_view Unassigned("\x81\x83\x88\x90\x98", 5);
+
+void require(bool holds, const char* property)
+{
+    if (!holds) {
+        std::fprintf(stderr, "property broken: %s\n", property);
+        std::abort();
+    }
+}
+
+// A private folder, in memory where the system offers it so that saving stays cheap.
+class Folder {
+public:
+    Folder()
+    {
+        struct stat st;
+        const char* base = ::stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "/tmp";
+        std::string pattern = std::string(base) + "/trapelka-editor-fuzz-XXXXXX";
+        require(::mkdtemp(pattern.data()) != nullptr, "a private folder can be made");
+        m_path = pattern;
+    }
+    ~Folder()
+    {
+        ::unlink(file().c_str());
+        ::rmdir(m_path.c_str());
+    }
+    std::string file() const { return m_path + "/w.KIL"; }
+    // The names in the folder besides "." and "..".
+    int entries() const
+    {
+        int count = 0;
+        if (DIR* dir = ::opendir(m_path.c_str())) {
+            while (const dirent* e = ::readdir(dir))
+                count += std::string_view(e->d_name) != "." && std::string_view(e->d_name) != "..";
+            ::closedir(dir);
+        }
+        return count;
+    }
+
+private:
+    std::string m_path;
+};
+
+std::string readBack(const std::string& path)
+{
+    std::string bytes;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    require(fd >= 0, "the saved file can be opened");
+    char buffer[65536];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, static_cast<size_t>(n));
+    ::close(fd);
+    return bytes;
+}
+
+void writeRaw(const std::string& path, std::string_view bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    require(fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()),
+            "the input file can be written");
+    ::close(fd);
+}
+
+// Every line end of raw (CR LF, lone CR, lone LF) is CR LF in text; nothing else changes.
+void checkEditorText(std::string_view raw, std::string_view text)
+{
+    size_t t = 0;
+    for (size_t r = 0; r < raw.size(); ++r) {
+        if (raw[r] == CR || raw[r] == LF) {
+            require(text.substr(t, 2) == "\r\n", "a line end becomes CR LF");
+            t += 2;
+            if (raw[r] == CR && r + 1 < raw.size() && raw[r + 1] == LF)
+                ++r;
+        } else {
+            require(t < text.size() && text[t] == raw[r], "other bytes stay in order");
+            ++t;
+        }
+    }
+    require(t == text.size(), "nothing is added");
+}
+
+void checkCrLfOnly(std::string_view text)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == CR)
+            require(i + 1 < text.size() && text[i + 1] == LF, "a CR is followed by LF");
+        if (text[i] == LF)
+            require(i > 0 && text[i - 1] == CR, "an LF follows a CR");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Folder folder;
+    const std::string_view raw(reinterpret_cast<const char*>(data), size);
+    const std::string path = folder.file();
+
+    writeRaw(path, raw);
+    const std::string text = words::readEditorFile(path);
+    checkEditorText(raw, text);
+    checkCrLfOnly(text);
+
+    const std::string unicode = words::fromCp1250(text);
+    std::string bytes;
+    try {
+        bytes = words::toCp1250(unicode);
+    } catch (const words::EEncodingError&) {
+        require(text.find_first_of(Unassigned) != std::string::npos,
+                "only the unassigned bytes make the conversion fail");
+        return 0; // the window refuses such a text before it writes anything
+
+    }
+    require(text.find_first_of(Unassigned) == std::string::npos, "unassigned bytes are never dropped silently");
+    require(bytes == text, "the text converts back to the same bytes");
+
+    words::saveEditorFile(path, bytes);
+    const std::string saved = readBack(path);
+    require(saved == bytes, "the saved file is what was written");
+    checkCrLfOnly(saved);
+    require(folder.entries() == 1, "no temporary file is left");
+
+    try {
+        const std::string asText = words::toCp1250(raw);
+        require(words::fromCp1250(asText) == raw, "text that converts comes back unchanged");
+    } catch (const words::EEncodingError&) {
+    }
+    return 0;
+}

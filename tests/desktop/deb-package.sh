@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack into a fresh folder and checks what it holds and
+# what it depends on: the libraries the programs link, the MIDI sound font, the Wayland
+# platform plug-in and the fonts.
+# Usage: deb-package.sh BUILD_DIR
+set -uo pipefail
+build=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 \
+  || { cat "$out/cpack.log" >&2; fail "cpack"; }
+debs=("$out"/gallows_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one gallows_*.deb, found: ${debs[*]}"
+deb=${debs[0]}
+
+[ "$(dpkg-deb -f "$deb" Package)" = gallows ] || fail "package name $(dpkg-deb -f "$deb" Package)"
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section $(dpkg-deb -f "$deb" Section)"
+
+listing=$(dpkg-deb -c "$deb")
+files=$(awk '{print $6}' <<<"$listing")
+has() { grep -qxF "./$1" <<<"$files" || fail "the package lacks /$1"; }
+for program in gallows gallows-large; do
+  has "usr/bin/$program"
+  has "usr/libexec/trapelka/$program"
+  grep -E "^-rwxr-xr-x .* \./usr/bin/$program\$" <<<"$listing" >/dev/null || fail "/usr/bin/$program is not executable"
+done
+has usr/share/applications/net.trapelka.gallows.desktop
+has usr/share/applications/net.trapelka.gallows_large.desktop
+has usr/share/metainfo/net.trapelka.gallows.metainfo.xml
+for size in 32 128 256; do has "usr/share/icons/hicolor/${size}x${size}/apps/trapelka.png"; done
+sounds=$(grep -cE '^\./usr/share/trapelka/(TRP[A-Z]*[0-9]*\.WAV|TRAPELKA\.MID)$' <<<"$files")
+[ "$sounds" -eq 31 ] || fail "the package holds $sounds sound files, not 31"
+has usr/share/trapelka/TRPTRP.WAV
+has usr/share/trapelka/TRAPELKA.MID
+
+# Installed under /usr, the launchers and the menu entries name /usr.
+extract() { dpkg-deb --fsys-tarfile "$deb" | tar -xO "./$1"; }
+extract usr/bin/gallows | grep -qxF "cd '/usr/share/trapelka' || exit 1" || fail "the launcher does not enter /usr/share/trapelka"
+extract usr/bin/gallows-large | grep -qxF "exec '/usr/libexec/trapelka/gallows-large' \"\$@\"" || fail "the launcher does not start the program"
+entry=$(extract usr/share/applications/net.trapelka.gallows.desktop)
+grep -qxF "Exec=/usr/bin/gallows" <<<"$entry" || fail "the menu entry's Exec"
+grep -qxF "Path=/usr/share/trapelka" <<<"$entry" || fail "the menu entry's Path"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 libqt6gui6 'libsdl2-mixer-2\.0-0' libc6 timgm6mb-soundfont qt6-wayland fonts-liberation2; do
+  grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+echo "$(basename "$deb"): $(wc -l <<<"$files") entries; Depends: $depends"

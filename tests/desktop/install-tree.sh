@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks the tree that a desktop expects: the
+# two launchers and programs, the 31 sound files, the menu entries, the metainfo and the
+# icons, with the entries and the metainfo valid. Then the game must start from the
+# installed tree as a player would: by the launcher from a folder without sounds, and
+# by the large layout's menu entry (its Exec in its Path).
+# Usage: install-tree.sh BUILD_DIR SOUND_DIR RUN_UNDER_X SMOKE
+set -uo pipefail
+build=$1 sounds=$2 runner=$3 smoke=$4
+fail() { echo "FAIL: $*" >&2; exit 1; }
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefix.log" >&2; rm -f "$prefix.log"; fail "cmake --install"; }
+rm -f "$prefix.log"
+sound_dir=$prefix/share/trapelka
+
+[ "$(ls "$prefix/bin")" = "$(printf 'gallows\ngallows-large')" ] || fail "bin/ holds: $(ls "$prefix/bin")"
+for program in gallows gallows-large; do
+  launcher=$prefix/bin/$program binary=$prefix/libexec/trapelka/$program
+  [ -x "$launcher" ] || fail "no launcher $launcher"
+  [ -x "$binary" ] && file -b "$binary" | grep -q '^ELF' || fail "no program $binary"
+  grep -qxF "cd '$sound_dir' || exit 1" "$launcher" || fail "$program: the launcher does not enter $sound_dir"
+  grep -qxF "exec '$binary' \"\$@\"" "$launcher" || fail "$program: the launcher does not start $binary"
+done
+
+# Exactly the sound files that the build made for the game, byte for byte.
+expected=$(cd "$sounds" && ls -- *.WAV *.MID | sort)
+installed=$(cd "$sound_dir" && ls | sort)
+[ "$(wc -l <<<"$expected")" -eq 31 ] || fail "the build holds $(wc -l <<<"$expected") sound files, not 31"
+[ "$installed" = "$expected" ] || fail "installed sounds differ: $(diff <(echo "$expected") <(echo "$installed"))"
+for f in $expected; do cmp -s "$sounds/$f" "$sound_dir/$f" || fail "$f differs from the build's"; done
+
+value() { sed -n "s/^$2=//p" "$1"; }
+for entry in net.trapelka.gallows:gallows net.trapelka.gallows_large:gallows-large; do
+  id=${entry%%:*} program=${entry#*:}
+  desktop=$prefix/share/applications/$id.desktop
+  [ -f "$desktop" ] || fail "no menu entry $id.desktop"
+  desktop-file-validate "$desktop" || fail "$id.desktop is not valid"
+  [ "$(value "$desktop" Exec)" = "$prefix/bin/$program" ] || fail "$id: Exec is $(value "$desktop" Exec)"
+  [ "$(value "$desktop" Path)" = "$sound_dir" ] || fail "$id: Path is $(value "$desktop" Path)"
+  [ "$(value "$desktop" Icon)" = trapelka ] || fail "$id: Icon is $(value "$desktop" Icon)"
+  [ "$(value "$desktop" Categories)" = "Game;LogicGame;" ] || fail "$id: Categories"
+  for key in Name 'Name\[cs\]' Comment 'Comment\[cs\]'; do
+    [ -n "$(value "$desktop" "$key")" ] || fail "$id: no $key"
+  done
+  [ "$(value "$desktop" 'Comment\[cs\]')" != "$(value "$desktop" Comment)" ] || fail "$id: the Czech comment is the English one"
+done
+
+metainfo=$prefix/share/metainfo/net.trapelka.gallows.metainfo.xml
+[ -f "$metainfo" ] || fail "no metainfo"
+appstreamcli validate --no-net "$metainfo" || fail "the metainfo is not valid"
+for id in net.trapelka.gallows net.trapelka.gallows_large; do
+  grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo does not launch $id"
+done
+
+for size in 32 128 256; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/trapelka.png
+  file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "icon $icon: $(file -b "$icon" 2>&1)"
+done
+
+# The game starts from the installed tree.
+"$runner" "$smoke" "$prefix/bin/gallows" / play || fail "the launcher did not start the game from /"
+large=$prefix/share/applications/net.trapelka.gallows_large.desktop
+"$runner" "$smoke" "$(value "$large" Exec)" "$(value "$large" Path)" play \
+  || fail "the large layout's menu entry did not start the game"
+echo "installed tree complete and valid; the game starts from it"

@@ -1,0 +1,293 @@
+// What assistive technology reads from the real main window, through Qt's accessibility
+// interfaces: the letter keys, the mask, the gauges, the figure's misses left, the panels.
+#include <QtTest>
+#include <QAccessible>
+#include <QApplication>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <memory>
+
+#include "game/keys.h"
+#include "ui/accessibility.h"
+#include "ui/gallows.h"
+#include "ui/messages.h"
+#include "ui/widgets/gauge.h"
+#include "ui/widgets/picture.h"
+#include "words/cp1250.h"
+#include TRAPELKA_FORM_HEADER
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return iface;
+}
+
+QString description(QObject* object) { return accessible(object)->text(QAccessible::Description); }
+
+// Counts the Show events of a dialog and rejects it as soon as it is up.
+class RejectOnShow : public QObject {
+public:
+    int shown = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            ++shown;
+            QMetaObject::invokeMethod(static_cast<QDialog*>(watched), &QDialog::reject, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> w;
+    QStringList figureAtMessage; // the figure's description while each message was open
+
+    Ui::TForm1& f() { return w->form(); }
+
+    // Starts a new puzzle on a custom list holding the one word `word`.
+    void startWith(const char* word)
+    {
+        w->customWords().words[0] = words::toCp1250(word);
+        w->customWords().count = 1;
+        for (QAction* a : {f().Slova1, f().Msta1, f().Jmna1, f().Pota1, f().Pslov1, f().Faunaaflra1})
+            a->setChecked(false);
+        f().Vlastn1->setChecked(true);
+        f().Odzatku1->trigger();
+    }
+    QPushButton* key(int index)
+    {
+        const auto name = game::LetterKeys[index].name;
+        return w->findChild<QPushButton*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    }
+
+private slots:
+    void init()
+    {
+        figureAtMessage.clear();
+        ui::setBoxHook([this](const ui::BoxRequest&) { figureAtMessage << description(f().IMAGE0); });
+        w = std::make_unique<TForm1>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    void cleanup()
+    {
+        w.reset();
+        ui::setBoxHook({});
+    }
+
+    void everyLetterKeyIsAButtonNamedByItsLetter()
+    {
+        QSet<QString> names;
+        for (int i = 0; i < game::KeyCount; ++i) {
+            QPushButton* button = key(i);
+            QVERIFY(button);
+            QAccessibleInterface* iface = accessible(button);
+            const QString caption = QString::fromStdString(words::fromCp1250(std::string(game::LetterKeys[i].caption)));
+            QCOMPARE(iface->role(), QAccessible::Button);
+            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Písmeno ") + caption);
+            QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            names << iface->text(QAccessible::Name);
+        }
+        QCOMPARE(names.size(), game::KeyCount);
+        QVERIFY(names.contains(QStringLiteral("Písmeno Ř")));
+        QVERIFY(names.contains(QStringLiteral("Písmeno L"))); // the key named "l"
+    }
+
+    void pressingAKeyThroughItsActionGuessesTheLetter()
+    {
+        startWith("KOLO");
+        QAccessibleInterface* iface = accessible(f().O);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(f().O->isHidden());
+        QVERIFY(accessible(f().O)->state().invisible);
+        QCOMPARE(accessible(f().Label2)->text(QAccessible::Value), QStringLiteral("?O?O"));
+    }
+
+    void theMaskReadsAsTextUnderTheNameOfItsHeading()
+    {
+        startWith("KOLO");
+        QAccessibleInterface* mask = accessible(f().Label2);
+        QCOMPARE(mask->role(), QAccessible::StaticText);
+        QCOMPARE(mask->text(QAccessible::Name), QStringLiteral("Hledané slovo"));
+        QAccessibleTextInterface* text = mask->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 4);
+        QCOMPARE(text->text(0, 4), QStringLiteral("????"));
+
+        QTest::mouseClick(f().K, Qt::LeftButton);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("K???"));
+        QCOMPARE(mask->text(QAccessible::Value), f().Label2->text());
+
+        // Each character's box lies on the label, left to right, and leads back to it.
+        const QRect onScreen(f().Label2->mapToGlobal(QPoint(0, 0)), f().Label2->size());
+        int previousRight = onScreen.left();
+        for (int offset = 0; offset < 4; ++offset) {
+            const QRect box = text->characterRect(offset);
+            QVERIFY(onScreen.contains(box));
+            QVERIFY(box.left() >= previousRight);
+            previousRight = box.right();
+            QCOMPARE(text->offsetAtPoint(box.center()), offset);
+        }
+        // The heading's words are the mask's name, so the heading itself is passed over.
+        QVERIFY(accessible(f().Label1)->state().invisible);
+        QVERIFY(!mask->state().invisible);
+    }
+
+    void theGaugesReadAsProgressBarsOfWordsGuessedAndPlayed()
+    {
+        startWith("A");
+        QTest::mouseClick(f().A, Qt::LeftButton); // won; the next puzzle is "A" again
+        f().Prolidskslovnk1->trigger();           // two misses lose a word
+        QTest::mouseClick(f().B, Qt::LeftButton);
+        QTest::mouseClick(f().C, Qt::LeftButton); // lost
+
+        struct Row { GaugeWidget* gauge; const char* name; int value; };
+        for (const Row& row : {Row{f().Gauge1, "Uhodnutá slova", 1}, Row{f().Gauge2, "Odehraná slova", 2}}) {
+            QAccessibleInterface* iface = accessible(row.gauge);
+            QCOMPARE(iface->role(), QAccessible::ProgressBar);
+            QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(row.name));
+            QAccessibleValueInterface* value = iface->valueInterface();
+            QVERIFY(value);
+            QCOMPARE(value->currentValue().toInt(), row.value);
+            QCOMPARE(value->minimumValue().toInt(), 0);
+            QCOMPARE(value->maximumValue().toInt(), 10);
+            QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("%1%").arg(row.value * 10));
+            QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("%1 z 10").arg(row.value));
+            // Only the rules move a gauge.
+            value->setCurrentValue(7);
+            QCOMPARE(row.gauge->progress(), row.value);
+        }
+    }
+
+    void theFigureTellsHowManyMissesAreLeft_data()
+    {
+        QTest::addColumn<QString>("difficulty");
+        QTest::addColumn<int>("allowed");
+        QTest::newRow("Pro lidský slovník") << QStringLiteral("Prolidskslovnk1") << 2;
+        QTest::newRow("Pro chytrého") << QStringLiteral("Prognie1") << 7;
+        QTest::newRow("Pro dítě") << QStringLiteral("Prodti1") << 11;
+        QTest::newRow("Pro neandrtálce") << QStringLiteral("Obtnost1") << 15;
+    }
+
+    void theFigureTellsHowManyMissesAreLeft()
+    {
+        QFETCH(QString, difficulty);
+        QFETCH(int, allowed);
+        w->findChild<QAction*>(difficulty)->trigger();
+        startWith("A");
+        QAccessibleInterface* figure = accessible(f().IMAGE0);
+        QCOMPARE(figure->role(), QAccessible::Graphic);
+        QCOMPARE(figure->text(QAccessible::Name), QStringLiteral("Šibenice"));
+        QCOMPARE(figure->text(QAccessible::Description), ui::missesLeftText(allowed));
+
+        // Keys 1 .. allowed (B, C, Č, ...) all miss the word "A".
+        for (int miss = 1; miss < allowed; ++miss) {
+            QTest::mouseClick(key(miss), Qt::LeftButton);
+            QCOMPARE(ui::missesMade(w->rules().model(), allowed), miss);
+            QCOMPARE(figure->text(QAccessible::Description), ui::missesLeftText(allowed - miss));
+        }
+        QVERIFY(figureAtMessage.isEmpty());
+        QTest::mouseClick(key(allowed), Qt::LeftButton);
+        QCOMPARE(figureAtMessage, QStringList{QStringLiteral("Nezbývá žádná chyba")});
+        // The next puzzle has begun with the whole allowance.
+        QCOMPARE(figure->text(QAccessible::Description), ui::missesLeftText(allowed));
+    }
+
+    void theMissesLeftAreSaidInCzech_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0 << QStringLiteral("Nezbývá žádná chyba");
+        QTest::newRow("1") << 1 << QStringLiteral("Zbývá 1 chyba");
+        QTest::newRow("2") << 2 << QStringLiteral("Zbývají 2 chyby");
+        QTest::newRow("4") << 4 << QStringLiteral("Zbývají 4 chyby");
+        QTest::newRow("5") << 5 << QStringLiteral("Zbývá 5 chyb");
+        QTest::newRow("15") << 15 << QStringLiteral("Zbývá 15 chyb");
+    }
+
+    void theMissesLeftAreSaidInCzech()
+    {
+        QFETCH(int, left);
+        QFETCH(QString, text);
+        QCOMPARE(ui::missesLeftText(left), text);
+    }
+
+    void onlyTheNamedSceneSpeaksForThePictures()
+    {
+        startWith("A");
+        for (int miss = 1; miss <= 5; ++miss)
+            QTest::mouseClick(key(miss), Qt::LeftButton);
+        QVERIFY(f().Image5->isVisible());
+        QVERIFY(f().Image12->isVisible());
+        for (QWidget* part : {static_cast<QWidget*>(f().Image1), static_cast<QWidget*>(f().Image5),
+                              static_cast<QWidget*>(f().Image12), static_cast<QWidget*>(f().Image13),
+                              static_cast<QWidget*>(f().Label3), static_cast<QWidget*>(f().Label8)}) {
+            QVERIFY2(accessible(part)->state().invisible, qPrintable(part->objectName()));
+            QVERIFY(accessible(part)->text(QAccessible::Name).isEmpty());
+        }
+        QVERIFY(!accessible(f().IMAGE0)->state().invisible);
+    }
+
+    void theEditorsIconsAreButtonsThatClick()
+    {
+        f().Vytvoitvlastn1->trigger();
+        struct Row { Picture* icon; const char* name; };
+        for (const Row& row : {Row{f().Image17, "Otevřít"}, Row{f().Image18, "Nastavení textu"}, Row{f().Image16, "Uložit"}}) {
+            QAccessibleInterface* iface = accessible(row.icon);
+            QCOMPARE(iface->role(), QAccessible::Button);
+            QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(row.name));
+            QVERIFY(!iface->state().invisible);
+            QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
+        RejectOnShow watcher;
+        w->FontDialog1->installEventFilter(&watcher);
+        accessible(f().Image18)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(watcher.shown, 0); // the press is queued, the caller is not held up
+        QTRY_COMPARE(watcher.shown, 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    void thePanelsAndTheirFieldsAreNamed()
+    {
+        struct Row { QWidget* widget; QString name; };
+        const Row rows[] = {
+            {f().GroupBox1, f().GroupBox1->title()},
+            {f().GroupBox2, f().GroupBox2->title()},
+            {f().GroupBox3, f().GroupBox3->title()},
+            {f().SpinEdit1, QStringLiteral("Počet slov ve hře")},
+            {f().Memo1, QStringLiteral("Vlastní slova")},
+            {f().Edit1, QStringLiteral("Soubor se slovy")},
+            {f().Memo2, QStringLiteral("Nápověda")},
+        };
+        for (const Row& row : rows) {
+            QVERIFY(!row.name.trimmed().isEmpty());
+            QCOMPARE(accessible(row.widget)->text(QAccessible::Name).trimmed(), row.name.trimmed());
+        }
+        QCOMPARE(accessible(f().GroupBox1)->role(), QAccessible::Grouping);
+    }
+
+    void theMenusReadTheirCaptions()
+    {
+        QAccessibleInterface* bar = accessible(w->menuBar());
+        QStringList titles;
+        for (int i = 0; i < bar->childCount(); ++i)
+            titles << bar->child(i)->text(QAccessible::Name);
+        QCOMPARE(titles, (QStringList{QStringLiteral("Soubor"), QStringLiteral("Co hádat"),
+                                      QStringLiteral("Obtížnost"), QStringLiteral("Nápověda")}));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"

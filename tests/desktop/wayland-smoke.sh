@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Smoke test of a real program in a Wayland session (weston's headless back end): the
+# program opens a toplevel with its title and app id, acknowledges the compositor's
+# configure and commits a painted frame, still running and without printing anything.
+# Usage: wayland-smoke.sh PROGRAM RUNDIR
+set -uo pipefail
+program=$1 rundir=$2
+fail() { echo "FAIL: $*" >&2; [ -f "${log:-}" ] && grep -v "$protocol" "$log" >&2; exit 1; }
+work=$(mktemp -d)
+chmod 700 "$work"
+cleanup() {
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  [ -n "${weston:-}" ] && kill "$weston" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR=$work
+weston --backend=headless-backend.so --socket=wl-smoke --idle-time=0 >"$work/weston.log" 2>&1 &
+weston=$!
+for _ in $(seq 1 200); do
+  [ -S "$work/wl-smoke" ] && break
+  kill -0 "$weston" 2>/dev/null || { cat "$work/weston.log" >&2; exit 99; }
+  sleep 0.05
+done
+[ -S "$work/wl-smoke" ] || { cat "$work/weston.log" >&2; exit 99; }
+
+# Every protocol message is logged on standard error with a time stamp; any other line
+# there is something the program printed.
+protocol='^\[ *[0-9]*\.[0-9]*\] '
+log=$work/program.log
+cd "$rundir"
+WAYLAND_DISPLAY=wl-smoke QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client SDL_AUDIODRIVER=dummy \
+  "$program" 2>"$log" >/dev/null &
+pid=$!
+
+name=$(basename "$program")
+framed=0
+for _ in $(seq 1 400); do
+  kill -0 "$pid" 2>/dev/null || fail "$name ended before its first frame"
+  # A buffer attached after the first acknowledged configure is the first painted frame.
+  if sed -n '/xdg_surface@[0-9]*\.ack_configure(/,$p' "$log" | grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@'; then
+    framed=1
+    break
+  fi
+  sleep 0.05
+done
+[ "$framed" = 1 ] || fail "no frame was committed"
+grep -qF 'xdg_toplevel@' "$log" || fail "no toplevel window"
+grep -qE 'xdg_toplevel@[0-9]+\.set_title\("Trapelka - Slova"\)' "$log" || fail "no title \"Trapelka - Slova\""
+grep -qE "xdg_toplevel@[0-9]+\.set_app_id\(\"$name\"\)" "$log" || fail "the app id is not \"$name\" as in the menu entry's StartupWMClass"
+kill -0 "$pid" 2>/dev/null || fail "$name ended after its first frame"
+printed=$(grep -v "$protocol" "$log")
+[ -z "$printed" ] || fail "$name printed: $printed"
+echo "$name: toplevel \"Trapelka - Slova\" painted under Wayland, nothing printed"

@@ -1,0 +1,322 @@
+#include "ui/accessibility.h"
+
+#include TRAPELKA_FORM_HEADER
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <algorithm>
+
+#include "game/keys.h"
+#include "game/model.h"
+#include "ui/gallows.h"
+#include "ui/widgets/gauge.h"
+#include "ui/widgets/picture.h"
+
+namespace {
+
+// Marks a clickable picture, which reads as a button.
+constexpr char PressableProperty[] = "trapelkaAccessiblePressable";
+// What assistive technology was last told, so that only real changes are announced.
+constexpr char AnnouncedProperty[] = "trapelkaAccessibleAnnounced";
+
+// A gauge reads as a progress bar: its Progress within 0..MaxValue, the painted
+// percentage as the value's text and "3 z 10" as its description.
+class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit GaugeAccessible(GaugeWidget* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return gauge()->percentText();
+        if (kind == QAccessible::Description)
+            return QStringLiteral("%1 z %2").arg(gauge()->progress()).arg(gauge()->maxValue());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return gauge()->progress(); }
+    // Only the rules move a gauge.
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return gauge()->maxValue(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    GaugeWidget* gauge() const { return static_cast<GaugeWidget*>(widget()); }
+};
+
+// A named picture reads as a graphic, or as a button when it is clickable. A picture
+// without a name is decoration whose meaning the named scene below it tells, so it
+// reports itself invisible and screen readers pass over it.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(Picture* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override { return pressable() ? QAccessible::Button : QAccessible::Graphic; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (widget()->accessibleName().isEmpty())
+            state.invisible = true;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pressable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name != pressAction() || !pressable()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        // Queued, so that a dialog opened by the click does not hold up the caller.
+        auto* picture = static_cast<Picture*>(widget());
+        QMetaObject::invokeMethod(picture, [picture] { emit picture->clicked(); }, Qt::QueuedConnection);
+    }
+
+private:
+    bool pressable() const { return widget()->property(PressableProperty).toBool(); }
+};
+
+// A label that only paints (counters in the sky's own blue, patches, the heading whose
+// words name the mask) is passed over like an unnamed picture.
+class DecorationAccessible : public QAccessibleWidget {
+public:
+    explicit DecorationAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+// The mask reads as static text with the name "Hledané slovo" and the mask itself as
+// its text, which cannot be selected or edited.
+class MaskAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit MaskAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Value ? label()->text() : QAccessibleWidget::text(kind);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return label()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(label()->text().size()); }
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    // The whole mask always shows; there is nothing to scroll.
+    void scrollToSubstring(int, int) override {}
+
+    // One run of plain text without attributes.
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    // In screen coordinates, on the single line that the label draws at its top.
+    QRect characterRect(int offset) const override
+    {
+        const QString mask = label()->text();
+        if (offset < 0 || offset >= mask.size())
+            return {};
+        const QFontMetrics metrics(label()->font());
+        const QRect area = label()->contentsRect();
+        int left = area.left();
+        if (label()->alignment() & Qt::AlignHCenter)
+            left += (area.width() - metrics.horizontalAdvance(mask)) / 2;
+        left += metrics.horizontalAdvance(mask.left(offset));
+        const QPoint topLeft = label()->mapToGlobal(QPoint(left, area.top()));
+        return {topLeft, QSize(metrics.horizontalAdvance(mask.at(offset)), metrics.height())};
+    }
+
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        for (int offset = 0; offset < characterCount(); ++offset)
+            if (characterRect(offset).contains(point))
+                return offset;
+        return -1;
+    }
+
+private:
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+};
+
+QAccessibleInterface* gameInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("GaugeWidget")) {
+        if (auto* gauge = qobject_cast<GaugeWidget*>(object))
+            return new GaugeAccessible(gauge);
+    } else if (className == QLatin1String("Picture")) {
+        if (auto* picture = qobject_cast<Picture*>(object))
+            return new PictureAccessible(picture);
+    }
+    return nullptr;
+}
+
+// Installed before any widget exists: Qt makes a widget's interface as soon as the widget
+// sends its first event, while the form description is still being read.
+void installGameInterfaces() { QAccessible::installFactory(gameInterface); }
+Q_CONSTRUCTOR_FUNCTION(installGameInterfaces)
+
+// Gives one particular label the interface `replacement` in place of Qt's own, which Qt
+// may already have made and which its factory for labels would make again.
+void replaceInterface(QLabel* label, QAccessibleInterface* replacement)
+{
+    if (QAccessibleInterface* current = QAccessible::queryAccessibleInterface(label))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+    QAccessible::registerAccessibleInterface(replacement);
+}
+
+void announceMask(QLabel* mask)
+{
+    const QString before = mask->property(AnnouncedProperty).toString();
+    const QString now = mask->text();
+    if (now == before)
+        return;
+    mask->setProperty(AnnouncedProperty, now);
+    QAccessibleTextUpdateEvent event(mask, 0, before, now);
+    QAccessible::updateAccessibility(&event);
+}
+
+void announceProgress(GaugeWidget* gauge)
+{
+    const QVariant before = gauge->property(AnnouncedProperty);
+    if (before.isValid() && before.toInt() == gauge->progress())
+        return;
+    gauge->setProperty(AnnouncedProperty, gauge->progress());
+    QAccessibleValueChangeEvent event(gauge, gauge->progress());
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+namespace ui {
+
+int missesMade(const game::Model& model, int allowed)
+{
+    if (model.image[11])
+        return allowed; // the figure is complete and the word lost
+    int shown = 0; // the highest figure part shown
+    for (int part = 10; part >= 1 && shown == 0; --part)
+        if (model.image[part])
+            shown = part;
+    switch (allowed) {
+    case 2: // the first miss shows parts 1 to 5 together
+        return shown > 0 ? 1 : 0;
+    case 7: // the first miss shows parts 1 to 5, every later one the next part
+        return std::max(shown - 4, 0);
+    case 15: {
+        // Parts 8 to 10 come with a patch that the next miss takes away; after part 10
+        // comes the extra part 15.
+        if (model.image15)
+            return 14;
+        if (shown <= 7)
+            return shown;
+        const bool patched[] = {model.label4, model.label5, model.label6};
+        return 8 + 2 * (shown - 8) + (patched[shown - 8] ? 0 : 1);
+    }
+    default: // one part per miss
+        return shown;
+    }
+}
+
+QString missesLeftText(int left)
+{
+    if (left <= 0)
+        return QStringLiteral("Nezbývá žádná chyba");
+    if (left == 1)
+        return QStringLiteral("Zbývá 1 chyba");
+    if (left <= 4)
+        return QStringLiteral("Zbývají %1 chyby").arg(left);
+    return QStringLiteral("Zbývá %1 chyb").arg(left);
+}
+
+void describeForAccessibility(TForm1& window)
+{
+    Ui::TForm1& f = window.form();
+    f.IMAGE0->setAccessibleName(QStringLiteral("Šibenice"));
+
+    f.Label2->setAccessibleName(QStringLiteral("Hledané slovo"));
+    replaceInterface(f.Label2, new MaskAccessible(f.Label2));
+    for (QLabel* label : {f.Label1, f.Label3, f.Label4, f.Label5, f.Label6, f.Label7, f.Label8})
+        replaceInterface(label, new DecorationAccessible(label));
+
+    f.Gauge1->setAccessibleName(QStringLiteral("Uhodnutá slova"));
+    f.Gauge2->setAccessibleName(QStringLiteral("Odehraná slova"));
+
+    for (const game::LetterKey& key : game::LetterKeys) {
+        const QString name = QString::fromLatin1(key.name.data(), qsizetype(key.name.size()));
+        if (auto* button = window.findChild<QPushButton*>(name))
+            button->setAccessibleName(QStringLiteral("Písmeno ") + button->text());
+    }
+
+    // The editor's icons are clickable; their tooltips say what they do.
+    for (Picture* icon : {f.Image17, f.Image18, f.Image16}) {
+        icon->setAccessibleName(icon->toolTip());
+        icon->setProperty(PressableProperty, true);
+    }
+    f.SpinEdit1->setAccessibleName(QStringLiteral("Počet slov ve hře"));
+    f.Memo1->setAccessibleName(QStringLiteral("Vlastní slova"));
+    f.Memo1->setAccessibleDescription(QStringLiteral("Jedno slovo na řádek, velkými písmeny"));
+    f.Edit1->setAccessibleName(QStringLiteral("Soubor se slovy"));
+    f.Memo2->setAccessibleName(QStringLiteral("Nápověda"));
+
+    updateAccessibleState(window);
+}
+
+void updateAccessibleState(TForm1& window)
+{
+    Ui::TForm1& f = window.form();
+    const int allowed = f.Prolidskslovnk1->isChecked() ? 2
+                        : f.Prognie1->isChecked()      ? 7
+                        : f.Obtnost1->isChecked()      ? 15
+                                                       : 11;
+    const int left = allowed - missesMade(window.rules().model(), allowed);
+    f.IMAGE0->setAccessibleDescription(missesLeftText(left));
+    announceMask(f.Label2);
+    announceProgress(f.Gauge1);
+    announceProgress(f.Gauge2);
+}
+
+} // namespace ui
