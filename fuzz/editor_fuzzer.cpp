@@ -1,10 +1,11 @@
 // Fuzzes the editor's open and save: file bytes -> readEditorFile -> fromCp1250 ->
 // toCp1250 -> saveEditorFile -> the file read back. Aborts when a property breaks: the
-// editor's text has CR LF line ends only and keeps every other byte in order; the
-// conversion fails exactly for the five bytes Windows-1250 leaves unassigned and
-// otherwise gives the same bytes back; the saved file is byte for byte what was
-// written, and no temporary file is left beside it. The raw bytes are also given to
-// toCp1250 as UTF-8: it either refuses them or converts them without loss.
+// editor's text has CR LF line ends only and keeps every other byte in order; every byte
+// of it, the five that Windows-1250 leaves unassigned included, converts to Unicode and
+// back to itself; the saved file is byte for byte what was written, with CR LF line ends
+// only, and no temporary file is left beside it. The raw bytes are also given to
+// toCp1250 as UTF-8: it either refuses them with EEncodingError or converts them
+// without loss.
 #include "words/cp1250.h"
 #include "words/errors.h"
 #include "words/kil.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr char CR = '\r';
 constexpr char LF = '\n';
-constexpr std::string_view Unassigned("\x81\x83\x88\x90\x98", 5);
 
 void require(bool holds, const char* property)
 {
@@ -128,17 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     checkEditorText(raw, text);
     checkCrLfOnly(text);
 
-    const std::string unicode = words::fromCp1250(text);
-    std::string bytes;
-    try {
-        bytes = words::toCp1250(unicode);
-    } catch (const words::EEncodingError&) {
-        require(text.find_first_of(Unassigned) != std::string::npos,
-                "only the unassigned bytes make the conversion fail");
-        return 0; // the window refuses such a text before it writes anything
-
-    }
-    require(text.find_first_of(Unassigned) == std::string::npos, "unassigned bytes are never dropped silently");
+    const std::string bytes = words::toCp1250(words::fromCp1250(text));
     require(bytes == text, "the text converts back to the same bytes");
 
     words::saveEditorFile(path, bytes);

@@ -17,7 +17,7 @@ packages=(
 # Desktop integration: install tree checks, package, accessibility, Wayland.
 packages+=(desktop-file-utils appstream dpkg-dev file python3-pyatspi at-spi2-core dbus-daemon qt6-wayland weston)
 # Reliability: sanitizers, fuzzing, benchmarks.
-packages+=(clang libclang-rt-14-dev)
+packages+=(clang libclang-rt-14-dev libx11-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -25,6 +25,19 @@ namespace {
 
 QString unicode(const std::string& cp1250) { return QString::fromStdString(words::fromCp1250(cp1250)); }
 
+// The most characters of the mask that Label2 is given: many times what its width shows,
+// yet few enough that the word of a line of megabytes does not stall the window for
+// seconds at every guess. A centred mask keeps its middle, a left-aligned one its start.
+constexpr std::size_t ShownMaskLength = 2048;
+
+std::string shownMask(const std::string& mask, game::Alignment alignment)
+{
+    if (mask.size() <= ShownMaskLength)
+        return mask;
+    const std::size_t start = alignment == game::Alignment::Left ? 0 : (mask.size() - ShownMaskLength) / 2;
+    return mask.substr(start, ShownMaskLength);
+}
+
 // The letter keys' handlers, in the order of game::LetterKeys.
 constexpr std::array<void (TForm1::*)(), game::KeyCount> KeyHandlers{
     &TForm1::AClick, &TForm1::BClick, &TForm1::CClick, &TForm1::CWClick, &TForm1::DClick,
@@ -164,7 +177,7 @@ void TForm1::connectHandlers()
 void TForm1::syncFromModel()
 {
     const game::Model& model = m_game.model();
-    ui->Label2->setText(unicode(model.label2));
+    ui->Label2->setText(unicode(shownMask(model.label2, model.label2Alignment)));
     ui->Label2->move(ui->Label2->x(), model.label2Top);
     ui->Label2->setAlignment(Qt::AlignTop
                              | (model.label2Alignment == game::Alignment::Left ? Qt::AlignLeft : Qt::AlignHCenter));

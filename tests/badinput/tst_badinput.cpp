@@ -1,0 +1,573 @@
+// Bad input through the real main window: word files for "Vlastní" and for the editor
+// that are missing, folders, unreadable, binary, huge or endless; saves that cannot be
+// done; a cue file that is a folder; a cancelled font dialog. Each row ends in the
+// game's error box with its exact text (or in no box at all), the game goes on, and no
+// file is lost or left half-written.
+#include <QtTest>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QPushButton>
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <linux/fs.h>
+#include <memory>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include "game/cues.h"
+#include "game/random.h"
+#include "ui/gallows.h"
+#include "ui/messages.h"
+#include "words/cp1250.h"
+#include "words/kil.h"
+#include TRAPELKA_FORM_HEADER
+
+namespace {
+
+constexpr std::uint32_t Clock = 4242;
+constexpr qint64 HugeLine = 200LL * 1024 * 1024;
+constexpr int MillionLines = 1000000;
+
+struct Box {
+    ui::BoxKind kind;
+    QString caption;
+    QString text;
+};
+
+std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A fixed sequence of bytes that looks random: every run of the test sees the same.
+QByteArray noise(int size, std::uint32_t seed)
+{
+    QByteArray bytes(size, '\0');
+    for (char& b : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<char>(seed >> 24);
+    }
+    return bytes;
+}
+
+// One line of `size` NUL bytes and the entry "PES" behind it, made as a sparse file so
+// that it costs no time to write.
+bool writeHugeLine(const QString& path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.resize(size) && file.seek(size)
+           && file.write("\r\nPES") == 5;
+}
+
+// A word file of `lines` lines "W0" CR LF "W1" CR LF ...
+bool writeNumberedLines(const QString& path, int lines)
+{
+    QByteArray text;
+    text.reserve(lines * 9);
+    for (int i = 0; i < lines; ++i)
+        text += 'W' + QByteArray::number(i) + "\r\n";
+    return writeFile(path, text);
+}
+
+// Sets or clears the file's immutable flag, which even root cannot write through; false
+// where the file system has no such flag or the process may not set it.
+bool setImmutable(const QString& path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+// The names in a folder, sorted.
+QStringList namesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Lowers the largest file this process may write for as long as it lives, so a write
+// past it fails as on a full disk (the signal that would end the process is ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_old.rlim_max};
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = SIG_DFL;
+    bool m_set = false;
+};
+
+enum class WordFile { Missing, MissingFolder, FolderInDialog, FolderAfterChoice, Unreadable, Binary, NulBytes, HugeLine, MillionLines };
+enum class SaveTarget { MissingFolder, ReadOnlyFile, FullDevice, FullDisk, NotInWindows1250 };
+enum class EditorFile { Missing, Folder, LargerThanTheMemo, Binary };
+
+} // namespace
+
+class BadInputTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> w;
+    QList<Box> boxes;
+    QString home; // the folder with the sound files, where the test starts
+    std::unique_ptr<QTemporaryDir> dir;
+
+    Ui::TForm1& f() { return w->form(); }
+    QString path(const QString& name) const { return dir->filePath(name); }
+    QString errorText(const QString& message) const { return message + QLatin1Char('.'); }
+
+    void createWindow()
+    {
+        w = std::make_unique<TForm1>();
+        w->random().setClock([] { return Clock; });
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(w->isActivated());
+    }
+
+    // Answers the next run of `dialog` from inside its modal loop: types `name` into its
+    // name field and accepts, or cancels for an empty name. `afterChoice` runs once the
+    // dialog has taken the name, before the handler goes on. *taken tells whether it did;
+    // a dialog that keeps itself open is cancelled.
+    std::shared_ptr<bool> answer(QFileDialog* dialog, const QString& name, std::function<void()> afterChoice = {})
+    {
+        auto taken = std::make_shared<bool>(false);
+        QTimer::singleShot(0, dialog, [dialog, name, afterChoice, taken] {
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name.isEmpty() || !field || !dialog->isVisible()) {
+                dialog->reject();
+                return;
+            }
+            field->setFocus();
+            field->setText(name);
+            static_cast<QDialog*>(dialog)->accept();
+            *taken = !dialog->isVisible();
+            if (!*taken)
+                dialog->reject();
+            else if (afterChoice)
+                afterChoice();
+        });
+        return taken;
+    }
+
+    // A guess is handled: the key hides itself and no box comes up.
+    void gameGoesOn()
+    {
+        const qsizetype before = boxes.size();
+        QPushButton* key = f().A->isVisible() ? f().A : f().E;
+        QTest::mouseClick(key, Qt::LeftButton);
+        QVERIFY(key->isHidden());
+        QCOMPARE(boxes.size(), before);
+    }
+
+    void checkOneError(const QString& text)
+    {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].kind, ui::BoxKind::Error);
+        QCOMPARE(boxes[0].caption, ui::applicationTitle());
+        QCOMPARE(boxes[0].text, text);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        home = QDir::currentPath();
+        QVERIFY2(QFile::exists(QStringLiteral("TRPTRP.WAV")), "start the test in the folder with the sound files");
+    }
+
+    void init()
+    {
+        QDir::setCurrent(home);
+        boxes.clear();
+        ui::setBoxHook([this](const ui::BoxRequest& box) { boxes.append({box.kind, box.caption, box.text}); });
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        createWindow();
+        f().Zvuky1->setChecked(false);
+    }
+
+    void cleanup()
+    {
+        w.reset();
+        ui::setBoxHook({});
+        for (const QString& name : namesIn(dir->path()))
+            setImmutable(path(name), false);
+        dir.reset();
+        QDir::setCurrent(home);
+    }
+
+    void aBadWordFileForVlastniEndsInAClearErrorOrALoad_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("box"); // %1 is the file's path; empty: no box
+        QTest::addColumn<int>("count");
+        QTest::newRow("missing") << int(WordFile::Missing) << QStringLiteral("File not found.") << 0;
+        QTest::newRow("in a missing folder") << int(WordFile::MissingFolder) << QStringLiteral("Invalid filename.") << 0;
+        QTest::newRow("a folder, chosen in the dialog") << int(WordFile::FolderInDialog) << QString() << 0;
+        QTest::newRow("a folder, put in the file's place after the choice")
+            << int(WordFile::FolderAfterChoice) << QStringLiteral("File access denied.") << 0;
+        QTest::newRow("unreadable") << int(WordFile::Unreadable) << QStringLiteral("File access denied.") << 0;
+        QTest::newRow("binary") << int(WordFile::Binary) << QString() << -1;
+        QTest::newRow("NUL bytes") << int(WordFile::NulBytes) << QString() << 3;
+        QTest::newRow("200 MB in one line") << int(WordFile::HugeLine) << QString() << 2;
+        QTest::newRow("1 million lines") << int(WordFile::MillionLines) << QString() << 30001;
+    }
+
+    void aBadWordFileForVlastniEndsInAClearErrorOrALoad()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, box);
+        QFETCH(int, count);
+        const QString file = path(QStringLiteral("slova.KIL"));
+        QByteArray bytes;
+        std::function<void()> afterChoice;
+        switch (WordFile(kind)) {
+        case WordFile::Missing:
+            break;
+        case WordFile::MissingFolder:
+            QVERIFY(!QDir(path(QStringLiteral("nikde"))).exists());
+            break;
+        case WordFile::FolderInDialog:
+            QVERIFY(QDir().mkdir(file));
+            break;
+        case WordFile::FolderAfterChoice:
+            QVERIFY(writeFile(file, "PES\r\n"));
+            afterChoice = [file] { QFile::remove(file) && QDir().mkdir(file); };
+            break;
+        case WordFile::Unreadable:
+            if (::geteuid() == 0)
+                QSKIP("root reads a file whatever its permissions");
+            QVERIFY(writeFile(file, "PES\r\n"));
+            QVERIFY(QFile::setPermissions(file, {}));
+            break;
+        case WordFile::Binary:
+            bytes = noise(4096, 7);
+            QVERIFY(writeFile(file, bytes));
+            break;
+        case WordFile::NulBytes:
+            bytes = QByteArray("P\0S\r\n\0\0\r\nKO\0\r\n", 14);
+            QVERIFY(writeFile(file, bytes));
+            break;
+        case WordFile::HugeLine:
+            QVERIFY(writeHugeLine(file, HugeLine));
+            break;
+        case WordFile::MillionLines:
+            QVERIFY(writeNumberedLines(file, MillionLines));
+            break;
+        }
+        const QString chosen = WordFile(kind) == WordFile::MissingFolder ? path(QStringLiteral("nikde/slova.KIL")) : file;
+        const QStringList filesBefore = namesIn(dir->path());
+        words::CustomWords& custom = w->customWords();
+        custom.words[0] = "STARÉ";
+        custom.count = 1;
+
+        const auto taken = answer(w->OpenDialog1, chosen, afterChoice);
+        f().Vlastn1->trigger();
+
+        if (WordFile(kind) == WordFile::FolderInDialog) {
+            // The dialog opens a folder instead of returning it; cancelled, nothing changes.
+            QVERIFY(!*taken);
+            QVERIFY(boxes.isEmpty());
+            QVERIFY(f().Slova1->isChecked());
+            QVERIFY(!f().Vlastn1->isChecked());
+            QCOMPARE(w->windowTitle(), QStringLiteral("Trapelka - Slova"));
+            QCOMPARE(custom.count, 1);
+            gameGoesOn();
+            return;
+        }
+        QVERIFY(*taken);
+        if (box.isEmpty())
+            QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).text));
+        else
+            checkOneError(box);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Trapelka - ") + chosen);
+        QVERIFY(f().Vlastn1->isChecked());
+        QVERIFY(!f().Slova1->isChecked());
+        if (WordFile(kind) != WordFile::FolderAfterChoice)
+            QCOMPARE(namesIn(dir->path()), filesBefore); // reading wrote nothing
+
+        switch (WordFile(kind)) {
+        case WordFile::Binary:
+        case WordFile::NulBytes: {
+            const std::vector<std::string> expected = words::parseEntries(std::string(bytes.constData(), bytes.size()));
+            QVERIFY(count < 0 || int(expected.size()) == count);
+            QCOMPARE(custom.count, int(expected.size()));
+            QVERIFY(std::equal(expected.begin(), expected.end(), custom.words.begin()));
+            break;
+        }
+        case WordFile::HugeLine:
+            QCOMPARE(custom.count, count);
+            QCOMPARE(qint64(custom.words[0].size()), HugeLine);
+            QVERIFY(std::all_of(custom.words[0].begin(), custom.words[0].end(), [](char c) { return c == '\0'; }));
+            QCOMPARE(custom.words[1], std::string("PES"));
+            break;
+        case WordFile::MillionLines:
+            QCOMPARE(custom.count, count);
+            QCOMPARE(custom.words[0], std::string("W0"));
+            QCOMPARE(custom.words[30000], std::string("W30000"));
+            QCOMPARE(int(custom.words.size()), words::CustomWords::Capacity);
+            break;
+        default:
+            QCOMPARE(custom.count, count);
+            QCOMPARE(custom.words[0], std::string("STARÉ")); // a failed load clears no slot
+            break;
+        }
+        gameGoesOn();
+
+        // The next puzzle draws from what was loaded, with the draw the clock fixes.
+        game::Random draw([] { return Clock; });
+        draw.randomize();
+        const std::string& next = custom.words.at(draw.draw(std::uint32_t(std::max(custom.count, 0))));
+        f().Odzatku1->trigger();
+        QVERIFY(w->rules().currentWord() == next);
+        QCOMPARE(qint64(w->rules().model().label2.size()), qint64(next.size()));
+        // The label shows at most a bounded part of a mask of any length (2048 characters).
+        QCOMPARE(qint64(f().Label2->text().size()), std::min<qint64>(qint64(next.size()), 2048));
+        QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
+        if (next.empty())
+            return; // an empty word is solved by any guess; the win is the game's rule
+        gameGoesOn();
+    }
+
+    void aFailedSaveIsReportedAndLeavesTheOldFileWhole_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("box"); // %1 is the file's path
+        QTest::newRow("into a missing folder") << int(SaveTarget::MissingFolder) << QStringLiteral("Cannot create file %1.");
+        QTest::newRow("over a read-only file") << int(SaveTarget::ReadOnlyFile) << QStringLiteral("Cannot create file %1.");
+        QTest::newRow("onto a full device") << int(SaveTarget::FullDevice) << QStringLiteral("Stream write error.");
+        QTest::newRow("onto a full disk") << int(SaveTarget::FullDisk) << QStringLiteral("Stream write error.");
+        QTest::newRow("text that Windows-1250 cannot hold")
+            << int(SaveTarget::NotInWindows1250)
+            << QStringLiteral("Character \"中\" (U+4E2D) cannot be written in Windows-1250.");
+    }
+
+    void aFailedSaveIsReportedAndLeavesTheOldFileWhole()
+    {
+        QFETCH(int, target);
+        QFETCH(QString, box);
+        const QByteArray old = "STAR\xC9 SLOVO\r\n";
+        QString file = path(QStringLiteral("ulozit.KIL"));
+        QString text = QStringLiteral("PES\nKOČKA\nMYŠ");
+        f().Vytvoitvlastn1->trigger();
+        f().Edit1->setText(QStringLiteral("PŘEDTÍM.KIL"));
+        const QString edit1 = f().Edit1->text();
+        std::unique_ptr<FileSizeLimit> limit;
+
+        switch (SaveTarget(target)) {
+        case SaveTarget::MissingFolder:
+            file = path(QStringLiteral("nikde/ulozit.KIL"));
+            break;
+        case SaveTarget::ReadOnlyFile:
+            QVERIFY(writeFile(file, old));
+            if (::geteuid() == 0) {
+                if (!setImmutable(file, true))
+                    QSKIP("root writes any file, and this file system cannot make one immutable");
+            } else {
+                QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            }
+            break;
+        case SaveTarget::FullDevice:
+            // A private node of the kernel's always-full device; the system's own is never touched.
+            file = path(QStringLiteral("plny"));
+            if (::mknod(QFile::encodeName(file).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+                QSKIP("this process may not make device nodes");
+            break;
+        case SaveTarget::FullDisk:
+            QVERIFY(writeFile(file, old));
+            text = QString(64 * 1024, QLatin1Char('X'));
+            limit = std::make_unique<FileSizeLimit>(4096);
+            QVERIFY(limit->isSet());
+            break;
+        case SaveTarget::NotInWindows1250:
+            QVERIFY(writeFile(file, old));
+            text = QStringLiteral("PES\n中");
+            break;
+        }
+        f().Memo1->setPlainText(text);
+        // A device is not read: the full device gives endless zero bytes.
+        const bool device = SaveTarget(target) == SaveTarget::FullDevice;
+        const QByteArray before = device ? QByteArray() : readAll(file);
+        const QStringList filesBefore = namesIn(dir->path());
+
+        const auto taken = answer(w->SaveDialog1, file);
+        QTest::mouseClick(f().Image16, Qt::LeftButton);
+        limit.reset();
+
+        QVERIFY(*taken);
+        checkOneError(box.arg(file));
+        QCOMPARE(f().Edit1->text(), edit1);
+        if (!device)
+            QCOMPARE(readAll(file), before);             // the old file is whole
+        QCOMPARE(namesIn(dir->path()), filesBefore);     // and nothing was left beside it
+        QVERIFY(f().GroupBox2->isVisible());
+        QTest::mouseClick(f().Button2, Qt::LeftButton);  // "Hotovo"
+        QVERIFY(f().GroupBox2->isHidden());
+        gameGoesOn();
+    }
+
+    void aBadFileForTheEditorIsReportedAndKeepsTheText_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("box"); // %1 is the file's path; empty: no box
+        QTest::newRow("missing") << int(EditorFile::Missing) << QStringLiteral("Cannot open file %1.");
+        QTest::newRow("a folder, put in the file's place after the choice")
+            << int(EditorFile::Folder) << QStringLiteral("Cannot open file %1.");
+        QTest::newRow("larger than the editor holds") << int(EditorFile::LargerThanTheMemo)
+                                                      << QStringLiteral("Text exceeds memo capacity.");
+        QTest::newRow("binary") << int(EditorFile::Binary) << QString();
+    }
+
+    void aBadFileForTheEditorIsReportedAndKeepsTheText()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, box);
+        const QString file = path(QStringLiteral("otevrit.KIL"));
+        std::function<void()> afterChoice;
+        QByteArray bytes;
+        switch (EditorFile(kind)) {
+        case EditorFile::Missing:
+            break;
+        case EditorFile::Folder:
+            QVERIFY(writeFile(file, "PES\r\n"));
+            afterChoice = [file] { QFile::remove(file) && QDir().mkdir(file); };
+            break;
+        case EditorFile::LargerThanTheMemo: {
+            QFile big(file);
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(17 * 1024 * 1024));
+            break;
+        }
+        case EditorFile::Binary:
+            bytes = noise(4096, 11);
+            QVERIFY(writeFile(file, bytes));
+            break;
+        }
+        f().Vytvoitvlastn1->trigger();
+        f().Memo1->setPlainText(QStringLiteral("MOJE SLOVA"));
+        f().Edit1->setText(QStringLiteral("MOJE.KIL"));
+
+        const auto taken = answer(w->OpenDialog2, file, afterChoice);
+        QTest::mouseClick(f().Image17, Qt::LeftButton);
+        QVERIFY(*taken);
+
+        if (box.isEmpty()) {
+            QVERIFY(boxes.isEmpty());
+            QString expected = QString::fromStdString(words::fromCp1250(words::readEditorFile(local(file))));
+            expected.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            // Every character as it came, a no-break space too (toPlainText() would make it a space).
+            QString shown = f().Memo1->document()->toRawText();
+            shown.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+            QCOMPARE(shown, expected);
+            QCOMPARE(f().Edit1->text(), file);
+        } else {
+            checkOneError(box.arg(file));
+            QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("MOJE SLOVA"));
+            QCOMPARE(f().Edit1->text(), QStringLiteral("MOJE.KIL"));
+        }
+        QTest::mouseClick(f().Button2, Qt::LeftButton);
+        gameGoesOn();
+    }
+
+    void aCancelledFontDialogChangesNothing()
+    {
+        f().Vytvoitvlastn1->trigger();
+        const QFont memo1 = f().Memo1->font();
+        const QFont memo2 = f().Memo2->font();
+        const QPalette palette = f().Memo1->palette();
+        QTimer::singleShot(0, w->FontDialog1, [this] {
+            QFont other(QStringLiteral("DejaVu Serif"));
+            other.setPixelSize(30);
+            other.setItalic(true);
+            w->FontDialog1->setCurrentFont(other);
+            w->FontDialog1->reject();
+        });
+        QTest::mouseClick(f().Image18, Qt::LeftButton);
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(f().Memo1->font(), memo1);
+        QCOMPARE(f().Memo2->font(), memo2);
+        QCOMPARE(f().Memo1->palette().color(QPalette::Text), palette.color(QPalette::Text));
+        QTest::mouseClick(f().Button2, Qt::LeftButton);
+        gameGoesOn();
+    }
+
+    void aCueFileThatIsAFolderIsReportedAtItsCueAndTheGameGoesOn()
+    {
+        // A folder with copies of the sound files in which every miss cue is a folder.
+        for (const QString& name : QDir(home).entryList({QStringLiteral("*.WAV"), QStringLiteral("*.MID")}, QDir::Files))
+            QVERIFY(QFile::copy(QDir(home).filePath(name), path(name)));
+        for (int n = 1; n <= 15; ++n) {
+            const QString cue = path(QStringLiteral("TRP%1.WAV").arg(n));
+            QVERIFY(QFile::remove(cue) && QDir().mkdir(cue));
+        }
+        const QStringList filesBefore = namesIn(dir->path());
+        w.reset();
+        QVERIFY(QDir::setCurrent(dir->path()));
+        createWindow();
+        QVERIFY(boxes.isEmpty()); // the starting sounds are whole
+
+        f().Zvuky1->setChecked(true);
+        w->customWords().words[0] = "KOLO";
+        w->customWords().count = 1;
+        f().Slova1->setChecked(false);
+        f().Vlastn1->setChecked(true);
+        f().Odzatku1->trigger();
+        QCOMPARE(w->rules().currentWord(), std::string("KOLO"));
+
+        game::Random draw([] { return Clock; });
+        const int file = game::cueFileIndex(1, draw);
+        const QString cue = QString::fromStdString(
+            (std::filesystem::current_path() / std::string(game::SoundFileNames[file])).string());
+        QTest::mouseClick(f().A, Qt::LeftButton); // a miss
+        checkOneError(QStringLiteral("Cannot open %1: it is a folder, not a file.").arg(cue));
+        QVERIFY(f().Image1->isVisible()); // the miss was counted before its cue failed
+        QVERIFY(f().A->isHidden());
+
+        QTest::mouseClick(f().O, Qt::LeftButton); // a hit: its cue plays
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(f().Label2->text(), QStringLiteral("?O?O"));
+        QVERIFY(w->MediaPlayer1.isOpen());
+        QCOMPARE(namesIn(dir->path()), filesBefore);
+    }
+};
+
+QTEST_MAIN(BadInputTest)
+#include "tst_badinput.moc"
