@@ -1,7 +1,6 @@
 #include "audiooutput.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "sdllibrary.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,11 +38,13 @@ bool AudioOutput::ensureOpen()
 {
     if (m_open)
         return true;
+    if (!sdlLibrary())
+        return false;
     // SDL would otherwise take over SIGINT and SIGTERM, and the program could not be stopped.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!tryOpen()) {
         // No usable sound card: play into the null device, so the game runs silently.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!tryOpen())
             return false;
     }
@@ -58,27 +59,27 @@ bool AudioOutput::ensureOpen()
 void AudioOutput::countMusic(void* clock, Uint8*, int length)
 {
     auto& music = *static_cast<MusicClock*>(clock);
-    if (!Mix_PlayingMusic() || Mix_PausedMusic())
+    if (!sdl().Mix_PlayingMusic() || sdl().Mix_PausedMusic())
         return;
     if (music.bytes.fetch_add(static_cast<std::uint64_t>(length)) + length >= music.limit.load())
-        Mix_HaltMusic();
+        sdl().Mix_HaltMusic();
 }
 
 bool AudioOutput::tryOpen()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, BufferFrames) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl().Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, BufferFrames) != 0) {
+        sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    sdl().Mix_QuerySpec(&frequency, &format, &channels);
     m_bytesPerSecond = static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-    const char* driver = SDL_GetCurrentAudioDriver();
+    const char* driver = sdl().SDL_GetCurrentAudioDriver();
     m_driver = driver ? driver : "";
-    Mix_SetPostMix(&AudioOutput::countMusic, &m_music);
+    sdl().Mix_SetPostMix(&AudioOutput::countMusic, &m_music);
     m_open = true;
     return true;
 }
@@ -89,9 +90,9 @@ void AudioOutput::closeAtExit()
     if (!output.m_open)
         return;
     output.m_open = false;
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl().Mix_SetPostMix(nullptr, nullptr);
+    sdl().Mix_CloseAudio();
+    sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int AudioOutput::acquireChannel()
@@ -105,9 +106,9 @@ int AudioOutput::acquireChannel()
         }
     }
     const int channel = static_cast<int>(m_channelInUse.size());
-    if (Mix_AllocateChannels(-1) <= channel)
-        Mix_AllocateChannels(channel + 1);
-    if (Mix_AllocateChannels(-1) <= channel)
+    if (sdl().Mix_AllocateChannels(-1) <= channel)
+        sdl().Mix_AllocateChannels(channel + 1);
+    if (sdl().Mix_AllocateChannels(-1) <= channel)
         return -1;
     m_channelInUse.push_back(true);
     m_channelCounters.emplace_back(0);
@@ -122,7 +123,7 @@ void AudioOutput::releaseChannel(int channel)
 
 bool AudioOutput::countChannel(int channel)
 {
-    return Mix_RegisterEffect(channel, &countChunk, nullptr, &m_channelCounters[channel]) != 0;
+    return sdl().Mix_RegisterEffect(channel, &countChunk, nullptr, &m_channelCounters[channel]) != 0;
 }
 
 void AudioOutput::chooseSoundFont()
@@ -136,7 +137,7 @@ void AudioOutput::chooseSoundFont()
     std::error_code error;
     for (const char* font : SoundFonts) {
         if (std::filesystem::exists(font, error)) {
-            Mix_SetSoundFonts(font);
+            sdl().Mix_SetSoundFonts(font);
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 namespace sound {
@@ -79,6 +80,7 @@ WaveLayout checkWaveLayout(std::string_view bytes)
             layout.formatTag = static_cast<std::uint16_t>(littleEndian(bytes, body, 2));
             layout.channels = static_cast<std::uint16_t>(littleEndian(bytes, body + 2, 2));
             layout.sampleRate = littleEndian(bytes, body + 4, 4);
+            layout.blockAlign = static_cast<std::uint16_t>(littleEndian(bytes, body + 12, 2));
             layout.bitsPerSample = static_cast<std::uint16_t>(littleEndian(bytes, body + 14, 2));
             haveFormat = true;
         } else if (id == "data") {
@@ -97,6 +99,30 @@ WaveLayout checkWaveLayout(std::string_view bytes)
     const std::size_t promised = 8 + static_cast<std::size_t>(littleEndian(bytes, 4, 4));
     layout.problem = promised > bytes.size() ? "the wave file is cut short" : "the wave file is damaged";
     return layout;
+}
+
+bool isPlainWave(const WaveLayout& layout)
+{
+    if (!layout.problem.empty() || layout.channels < 1 || layout.channels > 8 || layout.sampleRate == 0
+        || layout.sampleRate > static_cast<std::uint32_t>(std::numeric_limits<int>::max()))
+        return false;
+    const unsigned bits = layout.bitsPerSample;
+    bool known = false;
+    switch (layout.formatTag) {
+    case 0x0001: known = bits == 8 || bits == 16 || bits == 24 || bits == 32; break; // PCM
+    case 0x0003: known = bits == 32; break;                                       // IEEE float
+    case 0x0006:                                                                  // A-law
+    case 0x0007: known = bits == 8; break;                                        // mu-law
+    default: break;
+    }
+    return known && layout.blockAlign == layout.channels * (bits / 8);
+}
+
+double plainWaveSeconds(const WaveLayout& layout)
+{
+    if (!isPlainWave(layout))
+        return 0.0;
+    return static_cast<double>(layout.dataBytes / layout.blockAlign) / layout.sampleRate;
 }
 
 } // namespace sound

@@ -21,6 +21,7 @@ struct WaveLayout {
     std::uint16_t channels = 0;
     std::uint32_t sampleRate = 0;
     std::uint16_t bitsPerSample = 0;
+    std::uint16_t blockAlign = 0;
     std::size_t dataOffset = 0;
     std::size_t dataBytes = 0;
     std::string problem; // empty when the layout is complete
@@ -28,5 +29,12 @@ struct WaveLayout {
 // Walks the chunks: the file must be RIFF/WAVE with a format chunk before a data chunk,
 // and no chunk may run past the end of the file.
 WaveLayout checkWaveLayout(std::string_view bytes);
+
+// True for a complete layout in one of the plain encodings that the audio library's wave
+// decoder always takes: PCM of 8, 16, 24 or 32 bits, 32-bit float, A-law or mu-law, in
+// whole sample frames on 1 to 8 channels. Any other layout is for the decoder to judge.
+bool isPlainWave(const WaveLayout& layout);
+// The length in seconds of a plain wave's whole sample frames.
+double plainWaveSeconds(const WaveLayout& layout);
 
 } // namespace sound

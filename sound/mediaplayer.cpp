@@ -4,8 +4,7 @@
 #include "mediafile.h"
 #include "midifile.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "sdllibrary.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +12,7 @@
 namespace sound {
 
 using detail::AudioOutput;
+using detail::sdl;
 
 namespace {
 
@@ -36,7 +36,7 @@ constexpr double MusicTailSeconds = 1.5;
 
 SDL_RWops* readFrom(const std::string& bytes)
 {
-    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return sdl().SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 } // namespace
@@ -72,35 +72,35 @@ struct MediaPlayer::Impl {
         if (!output.isOpen()) {
             state = State::AtStart;
         } else if (kind == Kind::Wave) {
-            if (state == State::Playing && !Mix_Playing(channel))
+            if (state == State::Playing && !sdl().Mix_Playing(channel))
                 state = State::Ended;
         } else if (output.musicOwner() != this) {
             state = State::AtStart;
-        } else if (state == State::Playing && !Mix_PlayingMusic()) {
+        } else if (state == State::Playing && !sdl().Mix_PlayingMusic()) {
             state = State::Ended;
         }
     }
 
     void playWave(AudioOutput& output)
     {
-        if (!chunk && !(chunk = Mix_LoadWAV_RW(readFrom(bytes), 1)))
+        if (!chunk && !(chunk = sdl().Mix_LoadWAV_RW(readFrom(bytes), 1)))
             return;
         if (channel < 0 && (channel = output.acquireChannel()) < 0)
             return;
         if (state == State::Paused) {
-            Mix_Resume(channel);
+            sdl().Mix_Resume(channel);
             state = State::Playing;
             return;
         }
         if (state == State::Ended && !autoRewind)
             return;
         // From the beginning: the counting effect goes on the idle channel before the chunk.
-        Mix_HaltChannel(channel);
+        sdl().Mix_HaltChannel(channel);
         output.channelCounter(channel) = 0;
         if (!output.countChannel(channel))
             return;
-        if (Mix_PlayChannel(channel, chunk, 0) < 0) {
-            Mix_UnregisterAllEffects(channel);
+        if (sdl().Mix_PlayChannel(channel, chunk, 0) < 0) {
+            sdl().Mix_UnregisterAllEffects(channel);
             return;
         }
         state = State::Playing;
@@ -111,21 +111,21 @@ struct MediaPlayer::Impl {
         if (!music) {
             // The synthesiser and its soundfont load here, once per open file.
             output.chooseSoundFont();
-            if (!(music = Mix_LoadMUS_RW(readFrom(bytes), 1)))
+            if (!(music = sdl().Mix_LoadMUS_RW(readFrom(bytes), 1)))
                 return;
         }
         if (state == State::Paused) {
-            Mix_ResumeMusic();
+            sdl().Mix_ResumeMusic();
             state = State::Playing;
             return;
         }
         if (state == State::Ended && !autoRewind)
             return;
         // Halting first freezes the music clock, so the start is read exactly.
-        Mix_HaltMusic();
+        sdl().Mix_HaltMusic();
         musicStart = output.musicBytes();
         output.setMusicLimit(musicStart + static_cast<std::uint64_t>((length + MusicTailSeconds) * output.bytesPerSecond()));
-        if (Mix_PlayMusic(music, 0) != 0)
+        if (sdl().Mix_PlayMusic(music, 0) != 0)
             return;
         output.setMusicOwner(this);
         state = State::Playing;
@@ -154,18 +154,18 @@ struct MediaPlayer::Impl {
         AudioOutput& output = AudioOutput::instance();
         if (channel >= 0) {
             if (output.isOpen())
-                Mix_HaltChannel(channel);
+                sdl().Mix_HaltChannel(channel);
             output.releaseChannel(channel);
         }
         if (chunk)
-            Mix_FreeChunk(chunk);
+            sdl().Mix_FreeChunk(chunk);
         if (output.musicOwner() == this) {
             if (output.isOpen())
-                Mix_HaltMusic();
+                sdl().Mix_HaltMusic();
             output.setMusicOwner(nullptr);
         }
         if (music)
-            Mix_FreeMusic(music);
+            sdl().Mix_FreeMusic(music);
         chunk = nullptr;
         channel = -1;
         music = nullptr;
@@ -208,15 +208,22 @@ void MediaPlayer::open()
         const WaveLayout layout = checkWaveLayout(content.bytes);
         if (!layout.problem.empty())
             throw cannotOpen(m.fileName, layout.problem);
-        // Decoding once proves the sound can be played, and gives its true length.
-        SDL_AudioSpec format;
-        Uint8* samples = nullptr;
-        Uint32 sampleBytes = 0;
-        if (!SDL_LoadWAV_RW(readFrom(content.bytes), 1, &format, &samples, &sampleBytes))
-            throw cannotOpen(m.fileName, "the wave data cannot be decoded");
-        SDL_FreeWAV(samples);
-        const double bytesPerSecond = static_cast<double>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
-        length = bytesPerSecond > 0 ? sampleBytes / bytesPerSecond : 0.0;
+        if (isPlainWave(layout)) {
+            // Known good without decoding, so the audio library need not load yet.
+            length = plainWaveSeconds(layout);
+        } else {
+            // Any other encoding is decoded once now: that proves the sound can be played
+            // and gives its true length.
+            const detail::SdlLibrary* library = detail::sdlLibrary();
+            SDL_AudioSpec format;
+            Uint8* samples = nullptr;
+            Uint32 sampleBytes = 0;
+            if (!library || !library->SDL_LoadWAV_RW(readFrom(content.bytes), 1, &format, &samples, &sampleBytes))
+                throw cannotOpen(m.fileName, "the wave data cannot be decoded");
+            library->SDL_FreeWAV(samples);
+            const double bytesPerSecond = static_cast<double>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
+            length = bytesPerSecond > 0 ? sampleBytes / bytesPerSecond : 0.0;
+        }
     } else {
         const MidiFileInfo midi = readMidiFile(content.bytes);
         if (!midi.problem.empty())
@@ -255,9 +262,9 @@ void MediaPlayer::stop()
     m.settle();
     if (m.state == State::Playing) {
         if (m.kind == Kind::Wave)
-            Mix_Pause(m.channel);
+            sdl().Mix_Pause(m.channel);
         else
-            Mix_PauseMusic();
+            sdl().Mix_PauseMusic();
         m.state = State::Paused;
     }
     m.notify("stop");

@@ -121,30 +121,51 @@ void addColourChoice(QFontDialog* dialog)
 
 } // namespace
 
-void TForm1::createDialogs()
+QFileDialog* TForm1::OpenDialog1()
 {
-    OpenDialog1 = makeFileDialog(this, "OpenDialog1", QFileDialog::AcceptOpen, {KilFilter, AllFilter});
-    OpenDialog2 = makeFileDialog(this, "OpenDialog2", QFileDialog::AcceptOpen, {KilFilter, AllFilter});
-    SaveDialog1 = makeFileDialog(this, "SaveDialog1", QFileDialog::AcceptSave, {KilFilter});
-    FontDialog1 = new QFontDialog(this);
-    FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
-    FontDialog1->setOption(QFontDialog::DontUseNativeDialog);
+    if (!m_openDialog1)
+        m_openDialog1 = makeFileDialog(this, "OpenDialog1", QFileDialog::AcceptOpen, {KilFilter, AllFilter});
+    return m_openDialog1;
+}
+
+QFileDialog* TForm1::OpenDialog2()
+{
+    if (!m_openDialog2)
+        m_openDialog2 = makeFileDialog(this, "OpenDialog2", QFileDialog::AcceptOpen, {KilFilter, AllFilter});
+    return m_openDialog2;
+}
+
+QFileDialog* TForm1::SaveDialog1()
+{
+    if (!m_saveDialog1)
+        m_saveDialog1 = makeFileDialog(this, "SaveDialog1", QFileDialog::AcceptSave, {KilFilter});
+    return m_saveDialog1;
+}
+
+QFontDialog* TForm1::FontDialog1()
+{
+    if (m_fontDialog1)
+        return m_fontDialog1;
+    m_fontDialog1 = new QFontDialog(this);
+    m_fontDialog1->setObjectName(QStringLiteral("FontDialog1"));
+    m_fontDialog1->setOption(QFontDialog::DontUseNativeDialog);
     QFont initial(QStringLiteral("MS Sans Serif"));
     initial.setPixelSize(11);
     // The dialog lists installed faces only: it offers the face that shows for this one.
     initial.setFamily(QFontInfo(initial).family());
-    FontDialog1->setCurrentFont(initial);
-    FontDialog1->setProperty("lastFont", initial);
-    addColourChoice(FontDialog1);
+    m_fontDialog1->setCurrentFont(initial);
+    m_fontDialog1->setProperty("lastFont", initial);
+    addColourChoice(m_fontDialog1);
     // The window's text colour until the player chooses one.
-    FontDialog1->setProperty("lastColour", ui->Memo1->palette().color(QPalette::Text));
+    m_fontDialog1->setProperty("lastColour", ui->Memo1->palette().color(QPalette::Text));
+    return m_fontDialog1;
 }
 
 // Loads a word file for the game. The category switches and the caption names the file
 // before the file is read, so a failed read leaves "Vlastní" chosen with no entries.
 void TForm1::Vlastn1Click()
 {
-    const QString name = chooseFile(OpenDialog1);
+    const QString name = chooseFile(OpenDialog1());
     if (name.isEmpty())
         return;
     for (QAction* category : {ui->Faunaaflra1, ui->Slova1, ui->Msta1, ui->Jmna1, ui->Pota1, ui->Pslov1})
@@ -157,7 +178,7 @@ void TForm1::Vlastn1Click()
 
 void TForm1::Panel1Click()
 {
-    const QString name = chooseFile(OpenDialog2);
+    const QString name = chooseFile(OpenDialog2());
     if (name.isEmpty())
         return;
     QString text = QString::fromStdString(words::fromCp1250(words::readEditorFile(localPath(name))));
@@ -172,14 +193,15 @@ void TForm1::Panel1Click()
 // what was picked and then cancelled is forgotten.
 void TForm1::Panel2Click()
 {
-    auto* colours = FontDialog1->findChild<QComboBox*>(QStringLiteral("colorCombo"));
-    FontDialog1->setCurrentFont(FontDialog1->property("lastFont").value<QFont>());
-    colours->setCurrentIndex(colours->findData(FontDialog1->property("lastColour")));
-    if (FontDialog1->exec() != QDialog::Accepted)
+    QFontDialog* dialog = FontDialog1();
+    auto* colours = dialog->findChild<QComboBox*>(QStringLiteral("colorCombo"));
+    dialog->setCurrentFont(dialog->property("lastFont").value<QFont>());
+    colours->setCurrentIndex(colours->findData(dialog->property("lastColour")));
+    if (dialog->exec() != QDialog::Accepted)
         return;
-    const QFont font = FontDialog1->selectedFont();
+    const QFont font = dialog->selectedFont();
     const QColor colour = colours->currentData().value<QColor>();
-    FontDialog1->setProperty("lastFont", font);
+    dialog->setProperty("lastFont", font);
     for (QPlainTextEdit* memo : {ui->Memo1, ui->Memo2}) {
         memo->setFont(font);
         if (colour.isValid()) {
@@ -189,14 +211,14 @@ void TForm1::Panel2Click()
         }
     }
     if (colour.isValid())
-        FontDialog1->setProperty("lastColour", colour);
+        dialog->setProperty("lastColour", colour);
 }
 
 // Saves the editor's text byte for byte with CR LF between lines. Text that
 // Windows-1250 cannot hold is refused before anything is written.
 void TForm1::Panel3Click()
 {
-    const QString name = chooseFile(SaveDialog1);
+    const QString name = chooseFile(SaveDialog1());
     if (name.isEmpty())
         return;
     QString text = memoText(ui->Memo1);

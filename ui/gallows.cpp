@@ -71,7 +71,6 @@ TForm1::TForm1(QWidget* parent)
     ui->SpinEdit1->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 
     setWindowIcon(ui::windowIcon());
-    createDialogs();
     loadHelpText();
     connectHandlers();
     ui::describeForAccessibility(*this);

@@ -76,10 +76,12 @@ public:
     void Panel3Click();
     void Button2Click();
 
-    QFileDialog* OpenDialog1 = nullptr;
-    QFileDialog* OpenDialog2 = nullptr;
-    QFileDialog* SaveDialog1 = nullptr;
-    QFontDialog* FontDialog1 = nullptr;
+    // The common dialogs, each made the first time it is needed (building them all costs
+    // more than the rest of the window) and kept, with its last choice, from then on.
+    QFileDialog* OpenDialog1();
+    QFileDialog* OpenDialog2();
+    QFileDialog* SaveDialog1();
+    QFontDialog* FontDialog1();
 
     // Brings every control up to date with the rules' model.
     void syncFromModel();
@@ -106,7 +108,6 @@ private:
     void updateDefaultFrames(QWidget* focused);
     bool moveFocusAmongSiblings(QWidget* from, bool forward);
     void openStartingSounds();
-    void createDialogs();
     void loadHelpText();
 
     std::unique_ptr<Ui::TForm1> ui;
@@ -116,6 +117,10 @@ private:
     std::array<QPushButton*, game::KeyCount> m_keys{};
     QList<QPushButton*> m_pushButtons; // in creation order
     bool m_activated = false;
+    QFileDialog* m_openDialog1 = nullptr;
+    QFileDialog* m_openDialog2 = nullptr;
+    QFileDialog* m_saveDialog1 = nullptr;
+    QFontDialog* m_fontDialog1 = nullptr;
 };
 
 #include "ui/guard.h"

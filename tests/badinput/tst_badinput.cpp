@@ -300,7 +300,7 @@ private slots:
         custom.words[0] = "STARÉ";
         custom.count = 1;
 
-        const auto taken = answer(w->OpenDialog1, chosen, afterChoice);
+        const auto taken = answer(w->OpenDialog1(), chosen, afterChoice);
         f().Vlastn1->trigger();
 
         if (WordFile(kind) == WordFile::FolderInDialog) {
@@ -429,7 +429,7 @@ private slots:
         const QByteArray before = device ? QByteArray() : readAll(file);
         const QStringList filesBefore = namesIn(dir->path());
 
-        const auto taken = answer(w->SaveDialog1, file);
+        const auto taken = answer(w->SaveDialog1(), file);
         QTest::mouseClick(f().Image16, Qt::LeftButton);
         limit.reset();
 
@@ -485,7 +485,7 @@ private slots:
         f().Memo1->setPlainText(QStringLiteral("MOJE SLOVA"));
         f().Edit1->setText(QStringLiteral("MOJE.KIL"));
 
-        const auto taken = answer(w->OpenDialog2, file, afterChoice);
+        const auto taken = answer(w->OpenDialog2(), file, afterChoice);
         QTest::mouseClick(f().Image17, Qt::LeftButton);
         QVERIFY(*taken);
 
@@ -513,12 +513,12 @@ private slots:
         const QFont memo1 = f().Memo1->font();
         const QFont memo2 = f().Memo2->font();
         const QPalette palette = f().Memo1->palette();
-        QTimer::singleShot(0, w->FontDialog1, [this] {
+        QTimer::singleShot(0, w->FontDialog1(), [this] {
             QFont other(QStringLiteral("DejaVu Serif"));
             other.setPixelSize(30);
             other.setItalic(true);
-            w->FontDialog1->setCurrentFont(other);
-            w->FontDialog1->reject();
+            w->FontDialog1()->setCurrentFont(other);
+            w->FontDialog1()->reject();
         });
         QTest::mouseClick(f().Image18, Qt::LeftButton);
         QVERIFY(boxes.isEmpty());

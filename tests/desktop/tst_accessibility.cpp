@@ -252,7 +252,7 @@ private slots:
             QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         }
         RejectOnShow watcher;
-        w->FontDialog1->installEventFilter(&watcher);
+        w->FontDialog1()->installEventFilter(&watcher);
         accessible(f().Image18)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(watcher.shown, 0); // the press is queued, the caller is not held up
         QTRY_COMPARE(watcher.shown, 1);

@@ -4,6 +4,7 @@
 #include "sound/mediafile.h"
 #include "sound/midifile.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,6 +82,78 @@ TEST_P(WaveLayout, FindsTheDataOrNamesTheFault)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WaveLayout, ::testing::ValuesIn(waveCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- plain encodings, judged without the decoder ----
+
+struct EncodingCase {
+    const char* name;
+    std::uint16_t tag;
+    std::uint16_t channels;
+    std::uint32_t rate;
+    std::uint16_t bits;
+    std::uint16_t blockAlign;
+    bool plain;
+};
+
+const EncodingCase EncodingCases[] = {
+    {"Pcm8Mono", 1, 1, 22050, 8, 1, true},
+    {"Pcm16Mono", 1, 1, 22050, 16, 2, true},
+    {"Pcm16Stereo", 1, 2, 44100, 16, 4, true},
+    {"Pcm24Stereo", 1, 2, 48000, 24, 6, true},
+    {"Pcm32EightChannels", 1, 8, 8000, 32, 32, true},
+    {"Float32Stereo", 3, 2, 44100, 32, 8, true},
+    {"ALaw", 6, 1, 8000, 8, 1, true},
+    {"MuLaw", 7, 2, 8000, 8, 2, true},
+    {"Pcm12BitsIsForTheDecoder", 1, 1, 22050, 12, 2, false},
+    {"Float64IsForTheDecoder", 3, 1, 22050, 64, 8, false},
+    {"NineChannelsAreForTheDecoder", 1, 9, 22050, 16, 18, false},
+    {"NoChannels", 1, 0, 22050, 16, 0, false},
+    {"NoSampleRate", 1, 1, 0, 16, 2, false},
+    {"BlockAlignTooSmall", 1, 2, 22050, 16, 2, false},
+    {"BlockAlignPadded", 1, 1, 22050, 16, 4, false},
+    {"MsAdpcmIsForTheDecoder", 2, 1, 22050, 4, 256, false},
+    {"Mp3IsForTheDecoder", 0x55, 1, 22050, 0, 1, false},
+};
+
+std::string encodedWave(const EncodingCase& c, std::size_t dataBytes)
+{
+    const std::uint32_t bytesPerSecond = c.rate * c.blockAlign;
+    const std::string format = chunk("fmt ", le(c.tag, 2) + le(c.channels, 2) + le(c.rate, 4) + le(bytesPerSecond, 4)
+                                                 + le(c.blockAlign, 2) + le(c.bits, 2));
+    return riff(format + chunk("data", std::string(dataBytes, '\0')));
+}
+
+class PlainEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+// A wave taken as plain must be one the decoder accepts, with the same length, since
+// the player opens it without asking the decoder.
+TEST_P(PlainEncoding, IsTakenOnlyWhenTheDecoderAgreesAndWithItsLength)
+{
+    const EncodingCase& c = GetParam();
+    // 4801 bytes: a part frame at the end for every frame size but one byte.
+    const std::string bytes = encodedWave(c, 4801);
+    const sound::WaveLayout layout = sound::checkWaveLayout(bytes);
+    ASSERT_EQ(layout.problem, "");
+    EXPECT_EQ(sound::isPlainWave(layout), c.plain);
+    if (!c.plain) {
+        EXPECT_EQ(sound::plainWaveSeconds(layout), 0.0);
+        return;
+    }
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 sampleBytes = 0;
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &samples,
+                             &sampleBytes),
+              nullptr)
+        << SDL_GetError();
+    SDL_FreeWAV(samples);
+    const double decoded = static_cast<double>(sampleBytes) / (spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8));
+    EXPECT_NEAR(sound::plainWaveSeconds(layout), decoded, 1e-9);
+    EXPECT_NEAR(sound::plainWaveSeconds(layout), static_cast<double>(4801 / c.blockAlign) / c.rate, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlainEncoding, ::testing::ValuesIn(EncodingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- MIDI ----

@@ -75,17 +75,17 @@ class EditorTest : public QObject {
 
     void loadForGame(const QString& file)
     {
-        answerFile(fx.w->OpenDialog1, file);
+        answerFile(fx.w->OpenDialog1(), file);
         f().Vlastn1->trigger();
     }
     void openInEditor(const QString& file)
     {
-        answerFile(fx.w->OpenDialog2, file);
+        answerFile(fx.w->OpenDialog2(), file);
         Window::click(f().Image17);
     }
     void saveFromEditor(const QString& file)
     {
-        answerFile(fx.w->SaveDialog1, file);
+        answerFile(fx.w->SaveDialog1(), file);
         Window::click(f().Image16);
     }
     void showEditor() { f().Vytvoitvlastn1->trigger(); }
@@ -231,7 +231,7 @@ private slots:
         // A folder cannot be chosen in the dialog; one that appears under the chosen name
         // before the file is opened stands for it.
         const QString target = path(name);
-        answerFile(fx.w->OpenDialog1, target, {}, [&] {
+        answerFile(fx.w->OpenDialog1(), target, {}, [&] {
             if (make == QLatin1String("folder"))
                 QVERIFY(QDir().mkdir(target));
         });
@@ -265,7 +265,7 @@ private slots:
 
         openInEditor(QString());
         saveFromEditor(QString());
-        answerFont(fx.w->FontDialog1, QFont(QStringLiteral("Serif"), 30, QFont::Bold), false);
+        answerFont(fx.w->FontDialog1(), QFont(QStringLiteral("Serif"), 30, QFont::Bold), false);
         Window::click(f().Image18);
 
         QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("KOS"));
@@ -490,7 +490,7 @@ private slots:
         showEditor();
         Window::type(f().Memo1, QStringLiteral("PES"));
         bool asked = false;
-        QFileDialog* dialog = fx.w->SaveDialog1;
+        QFileDialog* dialog = fx.w->SaveDialog1();
         // A question would open inside the dialog's accept; this answers it and tells.
         answerFile(dialog, path(QStringLiteral("old.KIL")), [dialog, &asked] {
             QTimer::singleShot(0, dialog, [dialog, &asked] {
@@ -532,7 +532,7 @@ private slots:
 
         // "Vlastní": the first use offers the first filter; the name and the filter
         // chosen stay for the next use, also after a cancel that changed them.
-        QFileDialog* open1 = fx.w->OpenDialog1;
+        QFileDialog* open1 = fx.w->OpenDialog1();
         answerFile(open1, path(QStringLiteral("SLOVA")), look(open1, allFilter));
         f().Vlastn1->trigger();
         answerFile(open1, QString(), [&] {
@@ -551,13 +551,13 @@ private slots:
         // The editor's two dialogs keep names of their own.
         offered.clear();
         filters.clear();
-        answerFile(fx.w->OpenDialog2, path(QStringLiteral("a.KIL")), look(fx.w->OpenDialog2));
+        answerFile(fx.w->OpenDialog2(), path(QStringLiteral("a.KIL")), look(fx.w->OpenDialog2()));
         Window::click(f().Image17);
-        answerFile(fx.w->SaveDialog1, path(QStringLiteral("c.KIL")), look(fx.w->SaveDialog1));
+        answerFile(fx.w->SaveDialog1(), path(QStringLiteral("c.KIL")), look(fx.w->SaveDialog1()));
         Window::click(f().Image16);
-        answerFile(fx.w->OpenDialog2, QString(), look(fx.w->OpenDialog2));
+        answerFile(fx.w->OpenDialog2(), QString(), look(fx.w->OpenDialog2()));
         Window::click(f().Image17);
-        answerFile(fx.w->SaveDialog1, QString(), look(fx.w->SaveDialog1));
+        answerFile(fx.w->SaveDialog1(), QString(), look(fx.w->SaveDialog1()));
         Window::click(f().Image16);
         QCOMPARE(offered.size(), 4);
         QVERIFY(offered[0] != path(QStringLiteral("SLOVA")));
@@ -565,7 +565,7 @@ private slots:
         QCOMPARE(offered[2], path(QStringLiteral("a.KIL")));
         QCOMPARE(offered[3], path(QStringLiteral("c.KIL")));
         QCOMPARE(filters, (QStringList{kilFilter, kilFilter, kilFilter, kilFilter}));
-        QCOMPARE(fx.w->SaveDialog1->nameFilters().size(), 1);
+        QCOMPARE(fx.w->SaveDialog1()->nameFilters().size(), 1);
         QVERIFY(fx.boxes.isEmpty());
     }
 
@@ -578,7 +578,7 @@ private slots:
         wanted.setPointSize(14);
         wanted.setUnderline(true);
         wanted.setStrikeOut(true);
-        QFontDialog* dialog = fx.w->FontDialog1;
+        QFontDialog* dialog = fx.w->FontDialog1();
         answerFont(dialog, wanted, true);
         Window::click(f().Image18);
         const QFont chosen = dialog->selectedFont();
@@ -608,7 +608,7 @@ private slots:
     void theFontDialogFirstOffersTheWindowsSmallRegularFont()
     {
         showEditor();
-        QFontDialog* dialog = fx.w->FontDialog1;
+        QFontDialog* dialog = fx.w->FontDialog1();
         QFont offered;
         answerFont(dialog, QFont(), false, [&] { offered = dialog->currentFont(); });
         Window::click(f().Image18);
@@ -623,7 +623,7 @@ private slots:
     void theFontDialogGivesItsColourToBothTextsToo()
     {
         showEditor();
-        QFontDialog* dialog = fx.w->FontDialog1;
+        QFontDialog* dialog = fx.w->FontDialog1();
         auto* colours = dialog->findChild<QComboBox*>(QStringLiteral("colorCombo"));
         QVERIFY(colours);
         const QColor windowText = f().Memo1->palette().color(QPalette::Text);

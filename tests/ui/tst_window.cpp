@@ -297,8 +297,8 @@ private slots:
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("missing.KIL"));
         QTimer::singleShot(0, w.get(), [this, missing] {
-            w->OpenDialog1->selectFile(missing);
-            static_cast<QDialog*>(w->OpenDialog1)->accept();
+            w->OpenDialog1()->selectFile(missing);
+            static_cast<QDialog*>(w->OpenDialog1())->accept();
         });
         f().Vlastn1->trigger();
         QCOMPARE(seen.size(), 1);

@@ -1,5 +1,7 @@
 #include "picture.h"
 
+#include <QFile>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,23 +15,40 @@ Picture::Picture(QWidget *parent) : QWidget(parent)
 void Picture::setPicture(const QString &name)
 {
     m_picture = name;
-    m_pixmap = name.isEmpty() ? QPixmap() : loadPicture(name);
+    m_file = name.isEmpty() ? QString() : pictureFile(name);
+    m_pixmap = QPixmap();
+    m_decoded = false;
+    m_size = QSize();
+    if (!m_file.isEmpty()) {
+        QImageReader header(m_file);
+        const qreal ratio = m_file.endsWith(QStringLiteral("@2x.png")) ? 2.0 : 1.0;
+        if (header.canRead())
+            m_size = (QSizeF(header.size()) / ratio).toSize();
+    }
     fitToPicture();
     updateGeometry();
     update();
 }
 
-QPixmap Picture::loadPicture(const QString &name) const
+QString Picture::pictureFile(const QString &name) const
 {
     const QString base = QStringLiteral(":/pictures/") + name;
     // A high-density screen takes the "@2x" drawing when there is one; the "@2x" in its
     // file name gives the pixmap its pixel ratio, so it keeps the plain drawing's size.
-    if (devicePixelRatio() > 1) {
-        QPixmap sharp(base + QStringLiteral("@2x.png"));
-        if (!sharp.isNull())
-            return sharp;
+    if (devicePixelRatio() > 1 && QFile::exists(base + QStringLiteral("@2x.png")))
+        return base + QStringLiteral("@2x.png");
+    const QString plain = base + QStringLiteral(".png");
+    return QFile::exists(plain) ? plain : QString();
+}
+
+const QPixmap &Picture::pixmap() const
+{
+    if (!m_decoded) {
+        m_decoded = true;
+        if (m_size.isValid())
+            m_pixmap = QPixmap(m_file);
     }
-    return QPixmap(base + QStringLiteral(".png"));
+    return m_pixmap;
 }
 
 void Picture::setAutoSize(bool on)
@@ -38,25 +57,20 @@ void Picture::setAutoSize(bool on)
     fitToPicture();
 }
 
-QSize Picture::pictureSize() const
-{
-    return m_pixmap.isNull() ? QSize() : m_pixmap.deviceIndependentSize().toSize();
-}
-
 void Picture::fitToPicture()
 {
-    if (m_autoSize && !m_pixmap.isNull())
-        resize(pictureSize());
+    if (m_autoSize && m_size.isValid())
+        resize(m_size);
 }
 
 QSize Picture::sizeHint() const
 {
-    return m_pixmap.isNull() ? QWidget::sizeHint() : pictureSize();
+    return m_size.isValid() ? m_size : QWidget::sizeHint();
 }
 
 void Picture::paintEvent(QPaintEvent *)
 {
-    if (m_pixmap.isNull())
+    if (pixmap().isNull())
         return;
     // The painter clips to the control, so a smaller control shows the picture's top left part.
     QPainter painter(this);

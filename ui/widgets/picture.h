@@ -17,15 +17,17 @@ public:
     explicit Picture(QWidget *parent = nullptr);
 
     QString picture() const { return m_picture; }
-    // Loads the picture of that base name; a name without a resource leaves the control empty.
+    // Takes the picture of that base name; a name without a resource leaves the control
+    // empty. Only its size is read here: it is decoded when first painted or asked for,
+    // so pictures that stay hidden cost nothing.
     void setPicture(const QString &name);
 
     bool autoSize() const { return m_autoSize; }
     // While on, the control is exactly the picture's size (in device-independent pixels).
     void setAutoSize(bool on);
 
-    // The loaded picture; null when the resource is missing.
-    const QPixmap &pixmap() const { return m_pixmap; }
+    // The decoded picture; null when the resource is missing.
+    const QPixmap &pixmap() const;
 
     QSize sizeHint() const override;
 
@@ -39,11 +41,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QPixmap loadPicture(const QString &name) const;
-    QSize pictureSize() const;
+    QString pictureFile(const QString &name) const;
+    QSize pictureSize() const { return m_size; }
     void fitToPicture();
 
     QString m_picture;
-    QPixmap m_pixmap;
+    QString m_file;               // the resource chosen for the screen's density
+    QSize m_size;                 // in device-independent pixels; invalid when there is no picture
+    mutable QPixmap m_pixmap;     // decoded at the first need
+    mutable bool m_decoded = false;
     bool m_autoSize = false;
 };
