@@ -1,7 +1,6 @@
 #include "ui/fonts.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QStringList>
 
 namespace ui {
@@ -10,16 +9,18 @@ void installFontSubstitutes()
 {
     const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                            QStringLiteral("Noto Sans"), QStringLiteral("FreeSans")};
-    for (const char* face : {"MS Sans Serif", "System", "Arial CE"}) {
-        if (!QFontDatabase::hasFamily(QString::fromLatin1(face)))
-            QFont::insertSubstitutions(QString::fromLatin1(face), sans);
-    }
+    // Substitutes are only tried after the face itself, so a machine that has one of
+    // these faces still shows it; asking the font database first would cost start-up time.
+    for (const char* face : {"MS Sans Serif", "System", "Arial CE"})
+        QFont::insertSubstitutions(QString::fromLatin1(face), sans);
 }
 
 QIcon windowIcon()
 {
     QIcon icon;
-    for (const char* name : {":/pictures/trapelka.png", ":/pictures/trapelka-128.png", ":/pictures/trapelka-256.png"})
+    // 32 and 128 pixels serve title bars and task switchers; the 256-pixel drawing is for
+    // the menu entry's icon theme, and handing it to the window server slows every start.
+    for (const char* name : {":/pictures/trapelka.png", ":/pictures/trapelka-128.png"})
         icon.addFile(QString::fromLatin1(name));
     return icon;
 }

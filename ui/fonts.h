@@ -7,7 +7,7 @@ namespace ui {
 // sans-serif faces that cover the Czech letters, at the same pixel heights.
 void installFontSubstitutes();
 
-// The window icon in every size drawn for it.
+// The window icon, at 32 and 128 pixels.
 QIcon windowIcon();
 
 } // namespace ui

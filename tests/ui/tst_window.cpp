@@ -2,6 +2,7 @@
 // activation, the menu commands, the boxes and what the player sees.
 #include <QtTest>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -97,6 +98,23 @@ private slots:
         QCOMPARE(f().ClientArea->size(), large() ? QSize(338, 419) : QSize(275, 400));
         QCOMPARE(w->windowTitle(), QStringLiteral("Trapelka - Slova"));
         QCOMPARE(f().IMAGE0->size(), f().ClientArea->size());
+    }
+
+    // The faces the layouts name are not installed here; their text must show in the
+    // first installed face of the game's choice (not the system's own fallback), at the
+    // pixel height asked, with the Czech letters.
+    void theLayoutsFacesShowInTheGamesSansFace()
+    {
+        const QString expected = QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))
+                                     ? QStringLiteral("Liberation Sans")
+                                     : QStringLiteral("DejaVu Sans");
+        for (QWidget* widget : {static_cast<QWidget*>(f().A), static_cast<QWidget*>(f().Label2),
+                                static_cast<QWidget*>(f().Memo1)}) {
+            const QFontInfo shown(widget->font());
+            QVERIFY2(shown.family() == expected, qPrintable(widget->objectName() + ": " + shown.family()));
+            QCOMPARE(shown.pixelSize(), widget->font().pixelSize());
+            QVERIFY(QFontMetrics(widget->font()).inFont(QChar(0x0158))); // Ř
+        }
     }
 
     void activationStartsExactlyOnePuzzle()
