@@ -42,7 +42,6 @@ protected:
 
 private:
     QString pictureFile(const QString &name) const;
-    QSize pictureSize() const { return m_size; }
     void fitToPicture();
 
     QString m_picture;
