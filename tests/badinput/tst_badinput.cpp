@@ -238,7 +238,7 @@ private slots:
     void aBadWordFileForVlastniEndsInAClearErrorOrALoad_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("box"); // %1 is the file's path; empty: no box
+        QTest::addColumn<QString>("box"); // %1, where it stands, is the file's path; empty: no box
         QTest::addColumn<int>("count");
         QTest::newRow("missing") << int(WordFile::Missing) << QStringLiteral("File not found.") << 0;
         QTest::newRow("in a missing folder") << int(WordFile::MissingFolder) << QStringLiteral("Invalid filename.") << 0;
@@ -371,7 +371,7 @@ private slots:
     void aFailedSaveIsReportedAndLeavesTheOldFileWhole_data()
     {
         QTest::addColumn<int>("target");
-        QTest::addColumn<QString>("box"); // %1 is the file's path
+        QTest::addColumn<QString>("box"); // %1, where it stands, is the file's path
         QTest::newRow("into a missing folder") << int(SaveTarget::MissingFolder) << QStringLiteral("Cannot create file %1.");
         QTest::newRow("over a read-only file") << int(SaveTarget::ReadOnlyFile) << QStringLiteral("Cannot create file %1.");
         QTest::newRow("onto a full device") << int(SaveTarget::FullDevice) << QStringLiteral("Stream write error.");
@@ -434,7 +434,7 @@ private slots:
         limit.reset();
 
         QVERIFY(*taken);
-        checkOneError(box.arg(file));
+        checkOneError(box.contains(QLatin1String("%1")) ? box.arg(file) : box);
         QCOMPARE(f().Edit1->text(), edit1);
         if (!device)
             QCOMPARE(readAll(file), before);             // the old file is whole
@@ -448,7 +448,7 @@ private slots:
     void aBadFileForTheEditorIsReportedAndKeepsTheText_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("box"); // %1 is the file's path; empty: no box
+        QTest::addColumn<QString>("box"); // %1, where it stands, is the file's path; empty: no box
         QTest::newRow("missing") << int(EditorFile::Missing) << QStringLiteral("Cannot open file %1.");
         QTest::newRow("a folder, put in the file's place after the choice")
             << int(EditorFile::Folder) << QStringLiteral("Cannot open file %1.");
@@ -499,7 +499,7 @@ private slots:
             QCOMPARE(shown, expected);
             QCOMPARE(f().Edit1->text(), file);
         } else {
-            checkOneError(box.arg(file));
+            checkOneError(box.contains(QLatin1String("%1")) ? box.arg(file) : box);
             QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("MOJE SLOVA"));
             QCOMPARE(f().Edit1->text(), QStringLiteral("MOJE.KIL"));
         }
