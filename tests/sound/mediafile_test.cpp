@@ -140,16 +140,16 @@ TEST_P(PlainEncoding, IsTakenOnlyWhenTheDecoderAgreesAndWithItsLength)
         EXPECT_EQ(sound::plainWaveSeconds(layout), 0.0);
         return;
     }
-    SDL_AudioSpec spec;
+    SDL_AudioSpec decoded;
     Uint8* samples = nullptr;
     Uint32 sampleBytes = 0;
-    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &samples,
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &decoded, &samples,
                              &sampleBytes),
               nullptr)
         << SDL_GetError();
     SDL_FreeWAV(samples);
-    const double decoded = static_cast<double>(sampleBytes) / (spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8));
-    EXPECT_NEAR(sound::plainWaveSeconds(layout), decoded, 1e-9);
+    const double decodedSeconds = static_cast<double>(sampleBytes) / (decoded.freq * decoded.channels * (SDL_AUDIO_BITSIZE(decoded.format) / 8));
+    EXPECT_NEAR(sound::plainWaveSeconds(layout), decodedSeconds, 1e-9);
     EXPECT_NEAR(sound::plainWaveSeconds(layout), static_cast<double>(4801 / c.blockAlign) / c.rate, 1e-12);
 }
 
