@@ -1,6 +1,7 @@
 // Own word lists through the real main window: "Vlastní" loads a word file for the next
 // puzzles, and the editor panel opens, writes and saves word files and sets its font.
 // Every dialog is answered by the test from inside its modal loop.
+#include "tests/support/filesizelimit.h"
 #include "windowfixture.h"
 
 #include <QComboBox>
@@ -27,29 +28,7 @@ QByteArray cp1250(const QString& text)
 
 bool runningAsRoot() { return ::geteuid() == 0; }
 
-// Keeps writes of this process below `bytes` while it lives, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending us
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_active = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool isActive() const { return m_active; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_active = false;
-};
+using testsupport::FileSizeLimit;
 
 } // namespace
 
@@ -435,7 +414,7 @@ private slots:
             std::unique_ptr<FileSizeLimit> full;
             if (QTest::currentDataTag() == QLatin1String("disk full")) {
                 full = std::make_unique<FileSizeLimit>(1000);
-                QVERIFY(full->isActive());
+                QVERIFY(full->isSet());
             }
             saveFromEditor(path(name));
         }

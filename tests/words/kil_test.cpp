@@ -1,4 +1,5 @@
 // The .KIL word file: entry rules, loading for the game, and the editor's open and save.
+#include "tests/support/filesizelimit.h"
 #include "words/cp1250.h"
 #include "words/errors.h"
 #include "words/kil.h"
@@ -483,29 +484,7 @@ TEST_F(SaveEditorFile, WritesIntoAFifoInsteadOfReplacingIt)
     EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
-// Lowers the file size limit so that writing a large text fails with EFBIG.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit lowered = m_old;
-        lowered.rlim_cur = bytes;
-        m_ok = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
+using testsupport::FileSizeLimit;
 
 TEST_F(SaveEditorFile, FailedWriteKeepsTheOldFileWholeAndRemovesTheTemporaryFile)
 {
@@ -513,7 +492,7 @@ TEST_F(SaveEditorFile, FailedWriteKeepsTheOldFileWholeAndRemovesTheTemporaryFile
     writeFile(dir / "keep.KIL", old);
     {
         FileSizeLimit limit(4096);
-        ASSERT_TRUE(limit.ok());
+        ASSERT_TRUE(limit.isSet());
         try {
             words::saveEditorFile(dir / "keep.KIL", std::string(100000, 'N'));
             FAIL() << "no error";
