@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and starts the game (--large: the large-font layout).
 set -euo pipefail
+TRAPELKA_PURPOSE=play
 source "$(dirname "$0")/scripts/setup.sh"
 
 program=gallows

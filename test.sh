@@ -3,6 +3,7 @@
 # normal build, then again in a clang build with AddressSanitizer, UndefinedBehaviorSanitizer
 # and LeakSanitizer (build-asan), where the fuzzers of the word-file code run as well.
 set -euo pipefail
+TRAPELKA_PURPOSE=test
 source "$(dirname "$0")/scripts/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen

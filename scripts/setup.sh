@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need (only those missing),
-# then configures and builds into build/. Sourced by run.sh and test.sh.
+# Installs the Debian packages that are missing, then configures and builds into build/.
+# Sourced by run.sh (TRAPELKA_PURPOSE=play: the two programs and their sound files only)
+# and by test.sh (TRAPELKA_PURPOSE=test: everything, tests, fuzzers and benchmarks too).
 set -euo pipefail
 
 TRAPELKA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TRAPELKA_BUILD="${TRAPELKA_BUILD:-$TRAPELKA_ROOT/build}"
+TRAPELKA_PURPOSE="${TRAPELKA_PURPOSE:-test}"
 
+# What the programs need to build and to run.
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsdl2-mixer-dev timgm6mb-soundfont
-  libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth xdotool wmctrl x11-utils imagemagick openbox sox hyperfine
 )
-# Desktop integration: install tree checks, package, accessibility, Wayland.
-packages+=(desktop-file-utils appstream dpkg-dev file python3-pyatspi at-spi2-core dbus-daemon qt6-wayland weston)
-# Reliability: sanitizers, fuzzing, benchmarks.
-packages+=(clang libclang-rt-14-dev libx11-dev)
+if [ "$TRAPELKA_PURPOSE" = test ]; then
+  # Unit, window and smoke tests, benchmarks.
+  packages+=(libgtest-dev libbenchmark-dev
+    xvfb xauth xdotool wmctrl x11-utils imagemagick openbox sox hyperfine)
+  # Desktop integration: install tree checks, package, accessibility, Wayland.
+  packages+=(desktop-file-utils appstream dpkg-dev file python3-pyatspi at-spi2-core dbus-daemon qt6-wayland weston)
+  # Reliability: sanitizers, fuzzing, benchmarks.
+  packages+=(clang libclang-rt-14-dev libx11-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -30,7 +36,18 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-if [ ! -f "$TRAPELKA_BUILD/build.ninja" ]; then
-  cmake -S "$TRAPELKA_ROOT" -B "$TRAPELKA_BUILD" -G Ninja
+# One build tree serves both: run.sh configures it without tests when it makes it and then
+# builds only the programs; test.sh turns the tests on and builds everything.
+if [ "$TRAPELKA_PURPOSE" = test ]; then
+  if [ ! -f "$TRAPELKA_BUILD/build.ninja" ] \
+     || ! grep -q '^BUILD_TESTING:BOOL=ON$' "$TRAPELKA_BUILD/CMakeCache.txt" 2>/dev/null; then
+    cmake -S "$TRAPELKA_ROOT" -B "$TRAPELKA_BUILD" -G Ninja -DBUILD_TESTING=ON
+  fi
+  cmake --build "$TRAPELKA_BUILD"
+else
+  if [ ! -f "$TRAPELKA_BUILD/build.ninja" ]; then
+    cmake -S "$TRAPELKA_ROOT" -B "$TRAPELKA_BUILD" -G Ninja -DBUILD_TESTING=OFF
+  fi
+  # The programs depend on their sound files, so these are made as well.
+  cmake --build "$TRAPELKA_BUILD" --target gallows gallows-large
 fi
-cmake --build "$TRAPELKA_BUILD"
