@@ -72,19 +72,22 @@ BENCHMARK(ParseEntriesOf30001Lines)->Unit(benchmark::kMillisecond);
 // The rules' host with nothing behind it: one category checked, no sound, no boxes.
 class QuietHost : public game::Host {
 public:
-    explicit QuietHost(game::Item category) : m_category(category) {}
-    void showMessage(game::MessageKind, const std::string&) override {}
-    void hrej(int) override {}
-    void initSound() override {}
-    bool isChecked(game::Item item) const override { return item == m_category || item == game::Item::Prodti1; }
-    int spinEditValue() const override { return 10000; }
+    explicit QuietHost(game::Category category) : m_category(category) {}
+    void message(game::MessageKind, const std::string&) override {}
+    void cue(game::Cue) override {}
+    void setUpSound() override {}
+    bool isChecked(game::Category category) const override { return category == m_category; }
+    game::Difficulty difficulty() const override { return game::Difficulty::ElevenMisses; }
+    bool soundsOn() const override { return false; }
+    int wordCount() const override { return 10000; }
 
 private:
-    game::Item m_category;
+    game::Category m_category;
 };
 
-constexpr game::Item Categories[] = {game::Item::Slova1, game::Item::Msta1, game::Item::Jmna1, game::Item::Pota1,
-                                     game::Item::Faunaaflra1, game::Item::Pslov1, game::Item::Vlastn1};
+constexpr game::Category Categories[] = {game::Category::Words, game::Category::Cities, game::Category::Names,
+                                         game::Category::Computers, game::Category::Nature, game::Category::Proverbs,
+                                         game::Category::Custom};
 constexpr const char* CategoryNames[] = {"Slova", "Mesta", "Jmena", "Pocitac", "FaunaAFlora", "Prislovi",
                                          "Vlastni30001"};
 
@@ -97,8 +100,8 @@ void PuzzleStart(benchmark::State& state)
     words::loadWordFile(wordFilePath(), custom);
     game::Game game(host, random, custom);
     for (auto _ : state) {
-        game.FormActivate();
-        benchmark::DoNotOptimize(game.model().label2.data());
+        game.startPuzzle();
+        benchmark::DoNotOptimize(game.model().mask.data());
     }
     state.SetLabel(CategoryNames[state.range(0)]);
 }

@@ -31,23 +31,22 @@ int drawNonZero(Random& random, std::uint32_t n)
 
 } // namespace
 
-int cueFileIndex(int cue, Random& random)
+int cueFileIndex(Cue cue, Random& random)
 {
     random.randomize();
     switch (cue) {
-    case 1:
+    case Cue::Miss:
         return FirstMissFile + drawNonZero(random, 16) - 1;
-    case 2:
+    case Cue::Found:
         return FirstFoundFile + static_cast<int>(random.draw(10));
-    case 3:
+    case Cue::Won:
         return FirstWinFile + drawNonZero(random, 4) - 1;
-    case 4:
+    case Cue::Lost:
         return KillFile;
-    case 5:
+    case Cue::Trap:
         return TrapFile;
-    default:
-        return -1;
     }
+    return -1;
 }
 
 } // namespace game

@@ -1,18 +1,13 @@
 #include "game.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 
 #include "keys.h"
-#include "words/builtin.h"
 #include "words/kil.h"
 
 namespace game {
 
 namespace {
-
-const std::string InitDoneMarker = "Postup";
 
 // "Vyhráls na " ... "%. A jedeme znovu."
 const std::string ScorePrefix = "Vyhr\xE1ls na ";
@@ -24,25 +19,6 @@ const std::string WinText = "Tentokr\xE1t se ti poda\xF8ilo p\xF8" "e\x9E\xEDt, 
 
 constexpr char Blank = ' ';
 constexpr char Hidden = '?';
-
-// Leading blanks, an optional sign and the digits up to the first other character;
-// 0 when there are none. Label3 only ever holds our own decimal text.
-long long labelNumber(const std::string& text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    if (i < text.size() && text[i] == '+')
-        ++i;
-    long long value = 0;
-    std::from_chars(text.data() + i, text.data() + text.size(), value);
-    return value;
-}
-
-void addOne(std::string& label)
-{
-    label = std::to_string(labelNumber(label) + 1);
-}
 
 // Space and the codes 42..57 (* + , - . / 0..9) stand as themselves in the mask.
 bool shownInMask(char c)
@@ -60,209 +36,285 @@ std::string maskOf(const std::string& word)
     return mask;
 }
 
-template <std::size_t N>
-std::string drawFrom(const std::array<std::string_view, N>& list, int size, Random& random, int offset = 0)
-{
-    return std::string(list[offset + random.draw(static_cast<std::uint32_t>(size))]);
-}
+// The patch that lies over part 8, 9 or 10.
+Patch patchOver(int part) { return static_cast<Patch>(OverPart8 + part - 8); }
 
 } // namespace
+
+int missesAllowed(Difficulty difficulty)
+{
+    switch (difficulty) {
+    case Difficulty::TwoMisses: return 2;
+    case Difficulty::SevenMisses: return 7;
+    case Difficulty::ElevenMisses: return 11;
+    case Difficulty::FifteenMisses: return 15;
+    }
+    return 11;
+}
+
+int missesLeft(const Model& model, Difficulty difficulty)
+{
+    const int allowed = missesAllowed(difficulty);
+    if (model.isFigureComplete())
+        return 0;
+    int shown = 0; // the highest figure part shown
+    for (int part = LastPart - 1; part >= 1 && shown == 0; --part)
+        if (model.parts[part])
+            shown = part;
+    int made = shown; // one part per miss
+    switch (difficulty) {
+    case Difficulty::TwoMisses: // the first miss shows parts 1 to 5 together
+        made = shown > 0 ? 1 : 0;
+        break;
+    case Difficulty::SevenMisses: // the first miss shows parts 1 to 5, every later one the next part
+        made = std::max(shown - 4, 0);
+        break;
+    case Difficulty::FifteenMisses:
+        // Parts 8 to 10 come with a patch that the next miss takes away; after part 10
+        // comes the extra part.
+        if (model.extraPart)
+            made = 14;
+        else if (shown >= 8)
+            made = 8 + 2 * (shown - 8) + (model.patches[patchOver(shown)] ? 0 : 1);
+        break;
+    case Difficulty::ElevenMisses:
+        break;
+    }
+    return allowed - made;
+}
 
 Game::Game(Host& host, Random& random, const words::CustomWords& custom)
     : m_host(host), m_random(random), m_custom(custom)
 {
 }
 
-void Game::FormActivate()
+void Game::startPuzzle()
 {
     m_random.randomize();
-    if (m_initMarker != InitDoneMarker) {
-        // A failing initialisation throws before the marker is set, so the next start retries.
-        m_host.initSound();
-        m_initMarker = InitDoneMarker;
+    if (!m_soundSetUp) {
+        // A failing set-up throws before the flag is set, so the next start retries.
+        m_host.setUpSound();
+        m_soundSetUp = true;
     }
+    drawWord();
+    resetPuzzle();
+    endGameIfDue();
+}
 
-    // Every checked category draws; with one checked, exactly one draw happens.
-    if (m_host.isChecked(Item::Slova1))
-        m_currentWord = drawFrom(words::WordAndCityList, words::WordListSize, m_random);
-    if (m_host.isChecked(Item::Msta1))
-        m_currentWord = drawFrom(words::WordAndCityList, words::CityListSize, m_random, words::CityListOffset);
-    if (m_host.isChecked(Item::Jmna1))
-        m_currentWord = drawFrom(words::NameList, words::NameListSize, m_random);
-    if (m_host.isChecked(Item::Pota1))
-        m_currentWord = drawFrom(words::ComputerList, words::ComputerListSize, m_random);
-    if (m_host.isChecked(Item::Faunaaflra1))
-        m_currentWord = drawFrom(words::NatureList, words::NatureListSize, m_random);
-    if (m_host.isChecked(Item::Vlastn1)) {
-        // With no entry loaded the draw gives 0, the slot a previous load may have left.
-        const auto index = m_random.draw(static_cast<std::uint32_t>(std::max(m_custom.count, 0)));
-        m_currentWord = m_custom.words.at(index);
-    }
-    if (m_host.isChecked(Item::Pslov1))
-        m_currentWord = drawFrom(words::ProverbList, words::ProverbListSize, m_random);
-
-    if (m_host.isChecked(Item::Pslov1)) {
-        m_model.label2Top = 72;
-        m_model.label2Alignment = Alignment::Left;
-    } else {
-        m_model.label2Top = 24;
-        m_model.label2Alignment = Alignment::Center;
-    }
-
-    m_model.label4 = m_model.label5 = m_model.label6 = m_model.label7 = false;
-    m_model.label2 = maskOf(m_currentWord);
-
-    m_model.image12Top = MarkerTops[0];
-    m_model.label8 = true;
-    std::fill(m_model.image.begin() + 1, m_model.image.end(), false);
-    m_model.image15 = false;
-    m_model.keys.fill(true);
-
-    if (labelNumber(m_model.label3) >= m_host.spinEditValue()) {
-        const Gauge& won = m_model.gauge1;
-        std::string score;
-        // The gauge keeps 0 <= Progress <= MaxValue, so a MaxValue of 0 takes the first
-        // branch and the division only ever sees MaxValue > Progress >= 0.
-        if (won.progress() == won.maxValue())
-            score = "100";
-        else
-            score = std::to_string(100LL * won.progress() / won.maxValue());
-        m_host.showMessage(MessageKind::Custom, ScorePrefix + score + ScoreSuffix);
-        m_model.label3 = "0";
-        m_model.gauge2.setProgress(0);
-        m_model.gauge1.setProgress(0);
+// Every checked category draws; with one checked, exactly one draw happens, and with
+// none the word stays.
+void Game::drawWord()
+{
+    for (const CategoryInfo& category : Categories) {
+        if (!m_host.isChecked(category.category))
+            continue;
+        if (category.list) {
+            m_currentWord = std::string(category.list[m_random.draw(static_cast<std::uint32_t>(category.size))]);
+        } else {
+            // With no entry loaded the draw gives 0, the slot a previous load may have left.
+            const auto index = m_random.draw(static_cast<std::uint32_t>(std::max(m_custom.count, 0)));
+            m_currentWord = m_custom.words.at(index);
+        }
     }
 }
 
-void Game::click(int key)
+void Game::resetPuzzle()
+{
+    Model& m = m_model;
+    if (m_host.isChecked(Category::Proverbs)) {
+        m.maskTop = 72;
+        m.maskAlignment = Alignment::Left;
+    } else {
+        m.maskTop = 24;
+        m.maskAlignment = Alignment::Center;
+    }
+    m.patches.fill(false);
+    m.mask = maskOf(m_currentWord);
+    m.sunTop = MarkerTops[0];
+    m.lastStepGuard = true;
+    std::fill(m.parts.begin() + 1, m.parts.end(), false);
+    m.extraPart = false;
+    m.keys.fill(true);
+}
+
+// The game ends at the puzzle start that finds as many finished puzzles as the game has
+// words; the word just drawn is the first of the next game.
+void Game::endGameIfDue()
+{
+    if (m_model.finished < m_host.wordCount())
+        return;
+    const Gauge& won = m_model.wonGauge;
+    std::string score;
+    // The gauge keeps 0 <= Progress <= MaxValue, so a MaxValue of 0 takes the first
+    // branch and the division only ever sees MaxValue > Progress >= 0.
+    if (won.progress() == won.maxValue())
+        score = "100";
+    else
+        score = std::to_string(100LL * won.progress() / won.maxValue());
+    m_host.message(MessageKind::Custom, ScorePrefix + score + ScoreSuffix);
+    m_model.finished = 0;
+    m_model.finishedGauge.setProgress(0);
+    m_model.wonGauge.setProgress(0);
+}
+
+void Game::guess(int key)
 {
     const LetterKey& letters = LetterKeys.at(key);
     m_model.keys[key] = false;
-    NE(letters.missTest[0], letters.missTest[1], letters.missTest[2]);
-    // A visible key means the guess ended its puzzle and the next one has started.
+    judge(letters.missTest[0], letters.missTest[1], letters.missTest[2]);
+    // A shown key means the guess ended its puzzle and the next one has started.
     if (m_model.keys[key])
         return;
     for (char letter : letters.reveal) {
-        Jo(letter);
+        reveal(letter);
         if (m_model.keys[key])
             return;
     }
 }
 
-void Game::NE(char base, char variant1, char variant2)
+void Game::judge(char base, char variant1, char variant2)
 {
     const bool hit = std::any_of(m_currentWord.begin(), m_currentWord.end(), [&](char c) {
         return c == base || (variant1 != Blank && c == variant1) || (variant2 != Blank && c == variant2);
     });
+    if (!hit)
+        miss();
+    // Tested after every guess, hit or miss.
+    if (m_model.isFigureComplete())
+        lose();
+}
 
-    const bool sounds = m_host.isChecked(Item::Zvuky1);
-    auto& image = m_model.image;
-    auto& m = m_model;
-    auto markerAt = [&m](int index) { m.image12Top = MarkerTops[index]; };
-
-    if (!hit) {
-        const bool twoMisses = m_host.isChecked(Item::Prolidskslovnk1);
-        const bool sevenMisses = m_host.isChecked(Item::Prognie1);
-        const bool elevenMisses = m_host.isChecked(Item::Prodti1);
-        const bool fifteenMisses = m_host.isChecked(Item::Obtnost1);
-        bool trapCuePlayed = false;
-
-        // Each test reads the visibility the tests before it have left.
-        if (twoMisses && !image[11] && image[5]) {
-            for (int k = 6; k <= 11; ++k)
-                image[k] = true;
-            markerAt(11);
-        }
-
-        if (!image[5] && (twoMisses || sevenMisses)) {
-            if (twoMisses)
-                image[5] = true;
-            for (int k = 1; k <= 4; ++k)
-                image[k] = true;
-            markerAt(5);
-            if (sounds) {
-                m_host.hrej(5);
-                trapCuePlayed = true;
-            }
-        }
-
-        if (elevenMisses || sevenMisses) {
-            for (int k = 11; k >= 1; --k) {
-                if (!image[k] && image[k - 1]) {
-                    markerAt(k);
-                    image[k] = true;
-                }
-            }
-        }
-
-        if (fifteenMisses) {
-            if (!image[11] && m.image15 && m.label7) {
-                m.label7 = false;
-                image[11] = true;
-                m.image15 = false;
-                m.label8 = false; // keeps the next test from showing Image15 again in this miss
-            }
-            if (m.label8 && !m.image15 && image[10] && !m.label6) {
-                markerAt(11);
-                m.image15 = true;
-                m.label7 = true;
-            }
-            if (!m.image15 && image[10] && m.label6)
-                m.label6 = false;
-            if (!image[10] && image[9] && !m.label5) {
-                markerAt(10);
-                image[10] = true;
-                m.label6 = true;
-            }
-            if (!image[10] && image[9] && m.label5)
-                m.label5 = false;
-            if (!image[9] && image[8] && !m.label4) {
-                markerAt(9);
-                image[9] = true;
-                m.label5 = true;
-            }
-            if (!image[9] && image[8] && m.label4)
-                m.label4 = false;
-            if (!image[8] && image[7]) {
-                markerAt(8);
-                image[8] = true;
-                m.label4 = true;
-            }
-            for (int k = 7; k >= 1; --k) {
-                if (!image[k] && image[k - 1]) {
-                    markerAt(k);
-                    image[k] = true;
-                }
-            }
-        }
-
-        if (!trapCuePlayed && sounds)
-            m_host.hrej(1);
+// Exactly one step of the figure per miss; the tests of each step run from the top of the
+// figure down, so a step can only enable a test that this miss has already passed.
+void Game::miss()
+{
+    const Difficulty difficulty = m_host.difficulty();
+    bool opening = false;
+    switch (difficulty) {
+    case Difficulty::TwoMisses:
+        if (!m_model.parts[5])
+            opening = true;
+        else if (!m_model.isFigureComplete())
+            twoMissLastStep();
+        break;
+    case Difficulty::SevenMisses:
+        opening = !m_model.parts[5];
+        break;
+    case Difficulty::ElevenMisses:
+    case Difficulty::FifteenMisses:
+        break;
     }
+    if (opening)
+        openingStep(difficulty);
+    if (difficulty == Difficulty::SevenMisses || difficulty == Difficulty::ElevenMisses)
+        onePartStep(LastPart);
+    if (difficulty == Difficulty::FifteenMisses)
+        fifteenMissStep();
+    if (!opening)
+        requestCue(Cue::Miss);
+}
 
-    if (image[11]) {
-        addOne(m.label3);
-        m.image14 = true;
-        m.image11Width = 77;
-        m.gauge2.setProgress(m.gauge2.progress() + 1);
-        if (sounds)
-            m_host.hrej(4);
-        m_host.showMessage(MessageKind::Custom, LossPrefix + m_currentWord);
-        m.image14 = false;
-        m.image11Width = 35;
-        FormActivate();
+// The 2-miss game's second miss: parts 6 to 11 at once.
+void Game::twoMissLastStep()
+{
+    for (int part = 6; part <= LastPart; ++part)
+        m_model.parts[part] = true;
+    m_model.sunTop = MarkerTops[LastPart];
+}
+
+// The first miss of the 2- and 7-miss games: parts 1 to 4, and part 5 in the 2-miss game
+// (the 7-miss game's one-part step adds it in the same miss); the trap cue replaces the
+// miss cue.
+void Game::openingStep(Difficulty difficulty)
+{
+    if (difficulty == Difficulty::TwoMisses)
+        m_model.parts[5] = true;
+    for (int part = 1; part <= 4; ++part)
+        m_model.parts[part] = true;
+    m_model.sunTop = MarkerTops[5];
+    requestCue(Cue::Trap);
+}
+
+// Shows the lowest part not yet shown among 1 .. fromPart, with the sun at its height.
+void Game::onePartStep(int fromPart)
+{
+    for (int part = fromPart; part >= 1; --part) {
+        if (!m_model.parts[part] && m_model.parts[part - 1])
+            showPart(part);
     }
 }
 
-void Game::Jo(char letter)
+// The 15-miss game: one part per miss up to part 7; parts 8, 9 and 10 each come with a
+// patch that the next miss takes away; miss 14 adds the extra part with its patch and
+// miss 15 puts the hanged man in its place.
+void Game::fifteenMissStep()
 {
-    const bool sounds = m_host.isChecked(Item::Zvuky1);
-    std::string& mask = m_model.label2;
+    Model& m = m_model;
+    // Miss 15. Clearing the guard keeps the next test from bringing the extra part back.
+    if (!m.parts[LastPart] && m.extraPart && m.patches[OverExtraPart]) {
+        m.patches[OverExtraPart] = false;
+        m.parts[LastPart] = true;
+        m.extraPart = false;
+        m.lastStepGuard = false;
+    }
+    // Miss 14: the extra part, with the sun at its top.
+    if (m.lastStepGuard && !m.extraPart && m.parts[10] && !m.patches[OverPart10]) {
+        m.sunTop = MarkerTops[LastPart];
+        m.extraPart = true;
+        m.patches[OverExtraPart] = true;
+    }
+    // Miss 13.
+    if (!m.extraPart && m.parts[10] && m.patches[OverPart10])
+        m.patches[OverPart10] = false;
+    // Misses 12 and 11, then 10 and 9: the part above a whole part comes with its patch,
+    // or the patch of the part below is taken away.
+    for (int part = 10; part >= 9; --part) {
+        const Patch below = patchOver(part - 1);
+        if (!m.parts[part] && m.parts[part - 1] && !m.patches[below]) {
+            showPart(part);
+            m.patches[patchOver(part)] = true;
+        }
+        if (!m.parts[part] && m.parts[part - 1] && m.patches[below])
+            m.patches[below] = false;
+    }
+    // Miss 8.
+    if (!m.parts[8] && m.parts[7]) {
+        showPart(8);
+        m.patches[OverPart8] = true;
+    }
+    // Misses 1 to 7.
+    onePartStep(7);
+}
+
+void Game::showPart(int part)
+{
+    m_model.sunTop = MarkerTops[part];
+    m_model.parts[part] = true;
+}
+
+// Counts the loss and cues it before the message; the complete figure stays shown with the
+// sun's face and the hanged man's whole picture until the message closes.
+void Game::lose()
+{
+    Model& m = m_model;
+    ++m.finished;
+    m.sunFace = true;
+    m.lastPartWidth = LastPartLossWidth;
+    m.finishedGauge.setProgress(m.finishedGauge.progress() + 1);
+    requestCue(Cue::Lost);
+    m_host.message(MessageKind::Custom, LossPrefix + m_currentWord);
+    m.sunFace = false;
+    m.lastPartWidth = LastPartRestingWidth;
+    startPuzzle();
+}
+
+void Game::reveal(char letter)
+{
+    std::string& mask = m_model.mask;
     for (std::size_t p = 0; p < m_currentWord.size(); ++p) {
         if (m_currentWord[p] != letter)
             continue;
-        if (sounds)
-            m_host.hrej(2);
+        requestCue(Cue::Found);
         // The mask is built from the word, so it is as long; the bound only guards that.
         if (p < mask.size())
             mask[p] = letter;
@@ -270,30 +322,41 @@ void Game::Jo(char letter)
 
     const std::string_view tested = std::string_view(mask).substr(0, m_currentWord.size());
     const bool solved = tested.find(Hidden) == std::string_view::npos;
-    if (solved && !m_model.image[11]) {
-        if (sounds)
-            m_host.hrej(3);
-        m_host.showMessage(MessageKind::Warning, WinText);
-        m_model.gauge2.setProgress(m_model.gauge2.progress() + 1);
-        m_model.gauge1.setProgress(m_model.gauge1.progress() + 1);
-        addOne(m_model.label3);
-        FormActivate();
-    }
+    if (solved && !m_model.isFigureComplete())
+        win();
+}
+
+// Cues the win and counts it once the message has closed.
+void Game::win()
+{
+    Model& m = m_model;
+    requestCue(Cue::Won);
+    m_host.message(MessageKind::Warning, WinText);
+    m.finishedGauge.setProgress(m.finishedGauge.progress() + 1);
+    m.wonGauge.setProgress(m.wonGauge.progress() + 1);
+    ++m.finished;
+    startPuzzle();
+}
+
+void Game::requestCue(Cue cue)
+{
+    if (m_host.soundsOn())
+        m_host.cue(cue);
 }
 
 void Game::applyWordCount()
 {
-    const int words = m_host.spinEditValue();
-    m_model.gauge1.setMaxValue(words);
-    m_model.gauge2.setMaxValue(words);
+    const int words = m_host.wordCount();
+    m_model.wonGauge.setMaxValue(words);
+    m_model.finishedGauge.setMaxValue(words);
 }
 
 void Game::restart()
 {
-    m_model.gauge2.setMaxValue(m_host.spinEditValue());
-    m_model.gauge2.setProgress(0);
-    m_model.gauge1.setProgress(0);
-    FormActivate();
+    m_model.finishedGauge.setMaxValue(m_host.wordCount());
+    m_model.finishedGauge.setProgress(0);
+    m_model.wonGauge.setProgress(0);
+    startPuzzle();
 }
 
 } // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // The rules: puzzle start, guesses, misses, win and loss, game end.
 #include <string>
+#include "categories.h"
+#include "cues.h"
 #include "model.h"
 #include "random.h"
 
@@ -10,12 +12,14 @@ namespace game {
 
 enum class MessageKind { Warning, Information, Custom };
 
-// Menu items whose check marks the rules read.
-enum class Item {
-    Slova1, Msta1, Jmna1, Pota1, Faunaaflra1, Vlastn1, Pslov1, // categories
-    Obtnost1, Prodti1, Prognie1, Prolidskslovnk1,              // difficulties
-    Zvuky1,
-};
+// How many misses lose the word (the menu "Obtížnost").
+enum class Difficulty { TwoMisses, SevenMisses, ElevenMisses, FifteenMisses };
+
+// The number of misses that loses the word: 2, 7, 11 or 15.
+int missesAllowed(Difficulty difficulty);
+// Misses still allowed in the running puzzle, read from the figure as the rules left it;
+// 0 once the figure is complete.
+int missesLeft(const Model& model, Difficulty difficulty);
 
 // What the rules need from outside. The window implements it; tests fake it.
 class Host {
@@ -23,14 +27,18 @@ public:
     virtual ~Host() = default;
     // A modal message with the single button OK; returns once it is closed.
     // The text is Windows-1250.
-    virtual void showMessage(MessageKind kind, const std::string& text) = 0;
-    // Plays sound cue 1..5.
-    virtual void hrej(int cue) = 0;
-    // The one-time sound set-up; an exception leaves the marker unset.
-    virtual void initSound() = 0;
-    virtual bool isChecked(Item item) const = 0;
+    virtual void message(MessageKind kind, const std::string& text) = 0;
+    // Plays a sound cue.
+    virtual void cue(Cue cue) = 0;
+    // The one-time sound set-up; an exception leaves it to be done again.
+    virtual void setUpSound() = 0;
+    // Whether the category is checked; the window keeps exactly one checked.
+    virtual bool isChecked(Category category) const = 0;
+    virtual Difficulty difficulty() const = 0;
+    // "Zvuky": cues are requested only while this holds.
+    virtual bool soundsOn() const = 0;
     // The number of words of a game as the spin edit holds it now.
-    virtual int spinEditValue() const = 0;
+    virtual int wordCount() const = 0;
 };
 
 class Game {
@@ -41,32 +49,47 @@ public:
     const Model& model() const { return m_model; }
     const std::string& currentWord() const { return m_currentWord; }
     void setCurrentWord(std::string word) { m_currentWord = std::move(word); }
-    const std::string& initMarker() const { return m_initMarker; }
-    void clearInitMarker() { m_initMarker.clear(); }
+    bool isSoundSetUp() const { return m_soundSetUp; }
+    // "Konec": the next puzzle start sets the sound up again.
+    void forgetSoundSetUp() { m_soundSetUp = false; }
 
-    // Starts a puzzle: draw, mask, figure and keys reset, game end.
-    void FormActivate();
+    // Starts a puzzle: draw, mask, figure and keys reset, game end (the form's FormActivate).
+    void startPuzzle();
     // A click on letter key `key` (index into LetterKeys).
-    void click(int key);
-    // The miss handling for a letter and its two variants (' ' for none).
-    void NE(char base, char variant1, char variant2);
-    // Reveals a letter and tests for a win.
-    void Jo(char letter);
+    void guess(int key);
+    // The miss test for a letter and its two variants (' ' for none): a miss adds the next
+    // step of the figure; a complete figure loses the puzzle (the form's NE).
+    void judge(char base, char variant1, char variant2);
+    // Reveals a letter and tests for a win (the form's Jo).
+    void reveal(char letter);
 
     // Difficulty commands are ignored while this holds (a miss has been made).
-    bool difficultyLocked() const { return m_model.image[1]; }
+    bool difficultyLocked() const { return m_model.parts[1]; }
     // "OK" of the word-count box: both gauges' MaxValue from the spin edit.
     void applyWordCount();
-    // "Znovu": Gauge2's MaxValue from the spin edit, both Progress to 0, a new puzzle.
+    // "Znovu": the finished gauge's MaxValue from the spin edit, both Progress to 0, a new puzzle.
     void restart();
 
 private:
+    void drawWord();
+    void resetPuzzle();
+    void endGameIfDue();
+    void miss();
+    void twoMissLastStep();
+    void openingStep(Difficulty difficulty);
+    void onePartStep(int fromPart);
+    void fifteenMissStep();
+    void lose();
+    void win();
+    void showPart(int part);
+    void requestCue(Cue cue);
+
     Host& m_host;
     Random& m_random;
     const words::CustomWords& m_custom;
     Model m_model;
     std::string m_currentWord;
-    std::string m_initMarker;
+    bool m_soundSetUp = false;
 };
 
 } // namespace game

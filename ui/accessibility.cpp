@@ -10,11 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <algorithm>
 
 #include "game/keys.h"
-#include "game/model.h"
-#include "ui/gallows.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/picture.h"
 
@@ -233,34 +230,6 @@ void announceProgress(GaugeWidget* gauge)
 
 namespace ui {
 
-int missesMade(const game::Model& model, int allowed)
-{
-    if (model.image[11])
-        return allowed; // the figure is complete and the word lost
-    int shown = 0; // the highest figure part shown
-    for (int part = 10; part >= 1 && shown == 0; --part)
-        if (model.image[part])
-            shown = part;
-    switch (allowed) {
-    case 2: // the first miss shows parts 1 to 5 together
-        return shown > 0 ? 1 : 0;
-    case 7: // the first miss shows parts 1 to 5, every later one the next part
-        return std::max(shown - 4, 0);
-    case 15: {
-        // Parts 8 to 10 come with a patch that the next miss takes away; after part 10
-        // comes the extra part 15.
-        if (model.image15)
-            return 14;
-        if (shown <= 7)
-            return shown;
-        const bool patched[] = {model.label4, model.label5, model.label6};
-        return 8 + 2 * (shown - 8) + (patched[shown - 8] ? 0 : 1);
-    }
-    default: // one part per miss
-        return shown;
-    }
-}
-
 QString missesLeftText(int left)
 {
     if (left <= 0)
@@ -272,9 +241,8 @@ QString missesLeftText(int left)
     return QStringLiteral("Zbývá %1 chyb").arg(left);
 }
 
-void describeForAccessibility(TForm1& window)
+void describeForAccessibility(Ui::TForm1& f)
 {
-    Ui::TForm1& f = window.form();
     f.IMAGE0->setAccessibleName(QStringLiteral("Šibenice"));
 
     f.Label2->setAccessibleName(QStringLiteral("Hledané slovo"));
@@ -287,7 +255,7 @@ void describeForAccessibility(TForm1& window)
 
     for (const game::LetterKey& key : game::LetterKeys) {
         const QString name = QString::fromLatin1(key.name.data(), qsizetype(key.name.size()));
-        if (auto* button = window.findChild<QPushButton*>(name))
+        if (auto* button = f.ClientArea->findChild<QPushButton*>(name))
             button->setAccessibleName(QStringLiteral("Písmeno ") + button->text());
     }
 
@@ -302,18 +270,11 @@ void describeForAccessibility(TForm1& window)
     f.Edit1->setAccessibleName(QStringLiteral("Soubor se slovy"));
     f.Memo2->setAccessibleName(QStringLiteral("Nápověda"));
 
-    updateAccessibleState(window);
 }
 
-void updateAccessibleState(TForm1& window)
+void updateAccessibleState(Ui::TForm1& f, const game::Model& model, game::Difficulty difficulty)
 {
-    Ui::TForm1& f = window.form();
-    const int allowed = f.Prolidskslovnk1->isChecked() ? 2
-                        : f.Prognie1->isChecked()      ? 7
-                        : f.Obtnost1->isChecked()      ? 15
-                                                       : 11;
-    const int left = allowed - missesMade(window.rules().model(), allowed);
-    f.IMAGE0->setAccessibleDescription(missesLeftText(left));
+    f.IMAGE0->setAccessibleDescription(missesLeftText(game::missesLeft(model, difficulty)));
     announceMask(f.Label2);
     announceProgress(f.Gauge1);
     announceProgress(f.Gauge2);

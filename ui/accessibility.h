@@ -4,23 +4,20 @@
 // as one description that tells how many misses are left.
 #include <QString>
 
-class TForm1;
-namespace game { struct Model; }
+#include "game/game.h"
+
+namespace Ui { class TForm1; }
 
 namespace ui {
-
-// Misses made in the running puzzle, read from the figure as the rules left it; `allowed`
-// is the checked difficulty's number of misses that loses the word (2, 7, 11 or 15).
-int missesMade(const game::Model& model, int allowed);
 
 // The figure's description for `left` misses still allowed, in Czech: "Zbývají 3 chyby".
 QString missesLeftText(int left);
 
-// Names the window's controls for assistive technology; runs once the window is built.
-void describeForAccessibility(TForm1& window);
+// Names the form's controls for assistive technology; runs once the window is built.
+void describeForAccessibility(Ui::TForm1& form);
 
 // Brings the figure's description up to date with the rules' model and tells listening
 // assistive technology when the mask or a gauge has changed.
-void updateAccessibleState(TForm1& window);
+void updateAccessibleState(Ui::TForm1& form, const game::Model& model, game::Difficulty difficulty);
 
 } // namespace ui

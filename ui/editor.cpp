@@ -168,9 +168,7 @@ void TForm1::Vlastn1Click()
     const QString name = chooseFile(OpenDialog1());
     if (name.isEmpty())
         return;
-    for (QAction* category : {ui->Faunaaflra1, ui->Slova1, ui->Msta1, ui->Jmna1, ui->Pota1, ui->Pslov1})
-        category->setChecked(false);
-    ui->Vlastn1->setChecked(true);
+    checkCategory(game::Category::Custom);
     m_custom.count = 0;
     setWindowTitle(QStringLiteral("Trapelka - ") + name);
     words::loadWordFile(localPath(name), m_custom);

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -19,48 +20,22 @@
 #include "ui/messages.h"
 #include "words/cp1250.h"
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
-QString unicode(const std::string& cp1250) { return QString::fromStdString(words::fromCp1250(cp1250)); }
-
-// The most characters of the mask that Label2 is given: many times what its width shows,
-// yet few enough that the word of a line of megabytes does not stall the window for
-// seconds at every guess. A centred mask keeps its middle, a left-aligned one its start.
-constexpr std::size_t ShownMaskLength = 2048;
-
-std::string shownMask(const std::string& mask, game::Alignment alignment)
-{
-    if (mask.size() <= ShownMaskLength)
-        return mask;
-    const std::size_t start = alignment == game::Alignment::Left ? 0 : (mask.size() - ShownMaskLength) / 2;
-    return mask.substr(start, ShownMaskLength);
-}
-
-// The letter keys' handlers, in the order of game::LetterKeys.
-constexpr std::array<void (TForm1::*)(), game::KeyCount> KeyHandlers{
-    &TForm1::AClick, &TForm1::BClick, &TForm1::CClick, &TForm1::CWClick, &TForm1::DClick,
-    &TForm1::DWClick, &TForm1::EClick, &TForm1::FClick, &TForm1::GClick, &TForm1::HClick,
-    &TForm1::IClick, &TForm1::JClick, &TForm1::KClick, &TForm1::lClick, &TForm1::MClick,
-    &TForm1::NClick, &TForm1::NWClick, &TForm1::OClick, &TForm1::PClick, &TForm1::QClick,
-    &TForm1::RClick, &TForm1::RWClick, &TForm1::SClick, &TForm1::SWClick, &TForm1::TClick,
-    &TForm1::TWClick, &TForm1::UClick, &TForm1::VClick, &TForm1::WClick, &TForm1::XClick,
-    &TForm1::YClick, &TForm1::ZClick, &TForm1::ZWClick,
-};
+QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), m_game(*this, m_random, m_custom)
+TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), m_boxes(std::move(boxes)),
+      m_game(*this, m_random, m_custom)
 {
     ui::installFontSubstitutes();
     ui->setupUi(this);
     applyFormProperties();
 
     for (int i = 0; i < game::KeyCount; ++i)
-        m_keys[i] = findChild<QPushButton*>(QString::fromLatin1(game::LetterKeys[i].name.data(),
-                                                                game::LetterKeys[i].name.size()));
+        m_keys[i] = findChild<QPushButton*>(latin1(game::LetterKeys[i].name));
     for (QObject* child : ui->ClientArea->children())
         if (auto* button = qobject_cast<QPushButton*>(child))
             m_pushButtons.append(button);
@@ -73,9 +48,9 @@ TForm1::TForm1(QWidget* parent)
     setWindowIcon(ui::windowIcon());
     loadHelpText();
     connectHandlers();
-    ui::describeForAccessibility(*this);
+    ui::describeForAccessibility(*ui);
+    ui::updateAccessibleState(*ui, m_game.model(), difficulty());
     ui->A->setFocus();
-    Form1 = this;
 
     // The media players open their starting files once the window is built.
     openStartingSounds();
@@ -85,8 +60,6 @@ TForm1::~TForm1()
 {
     // The base class still moves the focus while it tears down the controls.
     disconnect(qApp, nullptr, this, nullptr);
-    if (Form1 == this)
-        Form1 = nullptr;
 }
 
 // Applies what the form description stores as dynamic properties: pixel font heights,
@@ -132,9 +105,11 @@ void TForm1::applyFormProperties()
 
 void TForm1::connectHandlers()
 {
+    // Each key's handler is found by the key's name in the table of keys.
+    const QMetaMethod clicked = QMetaMethod::fromSignal(&QPushButton::clicked);
     for (int i = 0; i < game::KeyCount; ++i) {
-        const auto handler = KeyHandlers[i];
-        connect(m_keys[i], &QPushButton::clicked, this, [this, handler] { guarded([=, this] { (this->*handler)(); }); });
+        const QByteArray handler = latin1(game::LetterKeys[i].name).toLatin1() + "Click()";
+        connect(m_keys[i], clicked, this, metaObject()->method(metaObject()->indexOfSlot(handler.constData())));
     }
     const auto onClick = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
         connect(sender, signal, this, [this, handler] { guarded([=, this] { (this->*handler)(); }); });
@@ -171,40 +146,6 @@ void TForm1::connectHandlers()
         });
     }
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { updateDefaultFrames(now); });
-}
-
-void TForm1::syncFromModel()
-{
-    const game::Model& model = m_game.model();
-    ui->Label2->setText(unicode(shownMask(model.label2, model.label2Alignment)));
-    ui->Label2->move(ui->Label2->x(), model.label2Top);
-    ui->Label2->setAlignment(Qt::AlignTop
-                             | (model.label2Alignment == game::Alignment::Left ? Qt::AlignLeft : Qt::AlignHCenter));
-    Picture* const parts[] = {ui->IMAGE0, ui->Image1, ui->Image2, ui->Image3, ui->Image4, ui->Image5,
-                              ui->Image6, ui->Image7, ui->Image8, ui->Image9, ui->Image10, ui->Image11};
-    for (int k = 1; k <= 11; ++k)
-        parts[k]->setVisible(model.image[k]);
-    ui->Image11->resize(model.image11Width, ui->Image11->height());
-    ui->Image15->setVisible(model.image15);
-    ui->Label4->setVisible(model.label4);
-    ui->Label5->setVisible(model.label5);
-    ui->Label6->setVisible(model.label6);
-    ui->Label7->setVisible(model.label7);
-    ui->Label8->setVisible(model.label8);
-    ui->Image12->move(ui->Image12->x(), model.image12Top);
-    ui->Image14->setVisible(model.image14);
-    for (int i = 0; i < game::KeyCount; ++i) {
-        // A focused key that hides itself hands the focus to the window.
-        if (!model.keys[i] && m_keys[i]->hasFocus())
-            setFocus(Qt::OtherFocusReason);
-        m_keys[i]->setVisible(model.keys[i]);
-    }
-    ui->Label3->setText(QString::fromStdString(model.label3));
-    ui->Gauge1->setMaxValue(model.gauge1.maxValue());
-    ui->Gauge1->setProgress(model.gauge1.progress());
-    ui->Gauge2->setMaxValue(model.gauge2.maxValue());
-    ui->Gauge2->setProgress(model.gauge2.progress());
-    ui::updateAccessibleState(*this);
 }
 
 bool TForm1::event(QEvent* event)
@@ -272,78 +213,43 @@ void TForm1::updateDefaultFrames(QWidget* focused)
         button->setDefault(!focusedButton || button == focusedButton);
 }
 
-void TForm1::showMessage(game::MessageKind kind, const std::string& text)
+void TForm1::FormActivate() { m_game.startPuzzle(); }
+
+void TForm1::letterClick(std::string_view key)
 {
-    syncFromModel(); // the player sees exactly what the rules have set so far
-    const ui::BoxKind box = kind == game::MessageKind::Warning       ? ui::BoxKind::Warning
-                            : kind == game::MessageKind::Information ? ui::BoxKind::Information
-                                                                     : ui::BoxKind::Custom;
-    ui::showMessageDialog(box, unicode(text));
+    guarded([this, key] { m_game.guess(game::keyIndex(key)); });
 }
 
-bool TForm1::isChecked(game::Item item) const
-{
-    using game::Item;
-    switch (item) {
-    case Item::Slova1: return ui->Slova1->isChecked();
-    case Item::Msta1: return ui->Msta1->isChecked();
-    case Item::Jmna1: return ui->Jmna1->isChecked();
-    case Item::Pota1: return ui->Pota1->isChecked();
-    case Item::Faunaaflra1: return ui->Faunaaflra1->isChecked();
-    case Item::Vlastn1: return ui->Vlastn1->isChecked();
-    case Item::Pslov1: return ui->Pslov1->isChecked();
-    case Item::Obtnost1: return ui->Obtnost1->isChecked();
-    case Item::Prodti1: return ui->Prodti1->isChecked();
-    case Item::Prognie1: return ui->Prognie1->isChecked();
-    case Item::Prolidskslovnk1: return ui->Prolidskslovnk1->isChecked();
-    case Item::Zvuky1: return ui->Zvuky1->isChecked();
-    }
-    return false;
-}
-
-// The integer in the spin edit's text, or 1 when the text is not a number.
-int TForm1::spinEditValue() const
-{
-    bool ok = false;
-    const int value = ui->SpinEdit1->cleanText().trimmed().toInt(&ok);
-    return ok ? value : 1;
-}
-
-void TForm1::FormActivate() { m_game.FormActivate(); }
-void TForm1::NE(char base, char variant1, char variant2) { m_game.NE(base, variant1, variant2); }
-void TForm1::Jo(char letter) { m_game.Jo(letter); }
-void TForm1::letterClick(int key) { m_game.click(key); }
-
-void TForm1::AClick() { letterClick(0); }
-void TForm1::BClick() { letterClick(1); }
-void TForm1::CClick() { letterClick(2); }
-void TForm1::CWClick() { letterClick(3); }
-void TForm1::DClick() { letterClick(4); }
-void TForm1::DWClick() { letterClick(5); }
-void TForm1::EClick() { letterClick(6); }
-void TForm1::FClick() { letterClick(7); }
-void TForm1::GClick() { letterClick(8); }
-void TForm1::HClick() { letterClick(9); }
-void TForm1::IClick() { letterClick(10); }
-void TForm1::JClick() { letterClick(11); }
-void TForm1::KClick() { letterClick(12); }
-void TForm1::lClick() { letterClick(13); }
-void TForm1::MClick() { letterClick(14); }
-void TForm1::NClick() { letterClick(15); }
-void TForm1::NWClick() { letterClick(16); }
-void TForm1::OClick() { letterClick(17); }
-void TForm1::PClick() { letterClick(18); }
-void TForm1::QClick() { letterClick(19); }
-void TForm1::RClick() { letterClick(20); }
-void TForm1::RWClick() { letterClick(21); }
-void TForm1::SClick() { letterClick(22); }
-void TForm1::SWClick() { letterClick(23); }
-void TForm1::TClick() { letterClick(24); }
-void TForm1::TWClick() { letterClick(25); }
-void TForm1::UClick() { letterClick(26); }
-void TForm1::VClick() { letterClick(27); }
-void TForm1::WClick() { letterClick(28); }
-void TForm1::XClick() { letterClick(29); }
-void TForm1::YClick() { letterClick(30); }
-void TForm1::ZClick() { letterClick(31); }
-void TForm1::ZWClick() { letterClick(32); }
+void TForm1::AClick() { letterClick("A"); }
+void TForm1::BClick() { letterClick("B"); }
+void TForm1::CClick() { letterClick("C"); }
+void TForm1::CWClick() { letterClick("CW"); }
+void TForm1::DClick() { letterClick("D"); }
+void TForm1::DWClick() { letterClick("DW"); }
+void TForm1::EClick() { letterClick("E"); }
+void TForm1::FClick() { letterClick("F"); }
+void TForm1::GClick() { letterClick("G"); }
+void TForm1::HClick() { letterClick("H"); }
+void TForm1::IClick() { letterClick("I"); }
+void TForm1::JClick() { letterClick("J"); }
+void TForm1::KClick() { letterClick("K"); }
+void TForm1::lClick() { letterClick("l"); }
+void TForm1::MClick() { letterClick("M"); }
+void TForm1::NClick() { letterClick("N"); }
+void TForm1::NWClick() { letterClick("NW"); }
+void TForm1::OClick() { letterClick("O"); }
+void TForm1::PClick() { letterClick("P"); }
+void TForm1::QClick() { letterClick("Q"); }
+void TForm1::RClick() { letterClick("R"); }
+void TForm1::RWClick() { letterClick("RW"); }
+void TForm1::SClick() { letterClick("S"); }
+void TForm1::SWClick() { letterClick("SW"); }
+void TForm1::TClick() { letterClick("T"); }
+void TForm1::TWClick() { letterClick("TW"); }
+void TForm1::UClick() { letterClick("U"); }
+void TForm1::VClick() { letterClick("V"); }
+void TForm1::WClick() { letterClick("W"); }
+void TForm1::XClick() { letterClick("X"); }
+void TForm1::YClick() { letterClick("Y"); }
+void TForm1::ZClick() { letterClick("Z"); }
+void TForm1::ZWClick() { letterClick("ZW"); }

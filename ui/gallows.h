@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/random.h"
 #include "sound/mediaplayer.h"
+#include "ui/messages.h"
 #include "words/kil.h"
 
 namespace Ui { class TForm1; }
@@ -23,8 +24,10 @@ class TForm1 : public QMainWindow, private game::Host {
 
 public:
     // Builds the window from its form description and opens both media players;
-    // throws sound::EMCIDeviceError when a starting sound file cannot be opened.
-    explicit TForm1(QWidget* parent = nullptr);
+    // throws sound::EMCIDeviceError when a starting sound file cannot be opened. Every
+    // message, error and About box goes to `boxes`.
+    explicit TForm1(std::unique_ptr<ui::Boxes> boxes = std::make_unique<ui::ScreenBoxes>(),
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     Ui::TForm1& form() { return *ui; }
@@ -39,13 +42,11 @@ public:
     // True once the activation event has started the first puzzle.
     bool isActivated() const { return m_activated; }
 
-    // Rules, each delegating to the model in one line.
+    // The activation event's handler: starts a puzzle.
     void FormActivate();
-    void NE(char base, char variant1, char variant2);
-    void Jo(char letter);
-    void hrej(int cue) override;
 
-    // Letter keys.
+public slots:
+    // Letter keys; each button is connected to the handler named after it.
     void AClick(); void BClick(); void CClick(); void CWClick(); void DClick(); void DWClick();
     void EClick(); void FClick(); void GClick(); void HClick(); void IClick(); void JClick();
     void KClick(); void lClick(); void MClick(); void NClick(); void NWClick(); void OClick();
@@ -53,6 +54,7 @@ public:
     void TClick(); void TWClick(); void UClick(); void VClick(); void WClick(); void XClick();
     void YClick(); void ZClick(); void ZWClick();
 
+public:
     // Menu "Soubor".
     void Odzatku1Click();
     void Vytvoitvlastn1Click();
@@ -83,7 +85,8 @@ public:
     QFileDialog* SaveDialog1();
     QFontDialog* FontDialog1();
 
-    // Brings every control up to date with the rules' model.
+    // Brings every control up to date with the rules' model: the one place where the
+    // model's names meet the form's.
     void syncFromModel();
     // Runs a handler with the window's error guard: an error that leaves it is shown in
     // the error box and the program goes on.
@@ -95,22 +98,33 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void showMessage(game::MessageKind kind, const std::string& text) override;
-    void initSound() override;
-    bool isChecked(game::Item item) const override;
-    int spinEditValue() const override;
+    // game::Host, answered from the form's controls.
+    void message(game::MessageKind kind, const std::string& text) override;
+    void cue(game::Cue cue) override;
+    void setUpSound() override;
+    bool isChecked(game::Category category) const override;
+    game::Difficulty difficulty() const override;
+    bool soundsOn() const override;
+    int wordCount() const override;
 
+    QAction* categoryItem(game::Category category) const;
+    QAction* difficultyItem(game::Difficulty difficulty) const;
     void applyFormProperties();
     void connectHandlers();
-    void letterClick(int key);
-    void chooseCategory(QAction* item, const QString& caption);
-    void chooseDifficulty(QAction* item);
+    // The common body of the letter keys' handlers, guarded as the handler's connection
+    // cannot be.
+    void letterClick(std::string_view key);
+    // Checks the category's menu item and clears the others.
+    void checkCategory(game::Category category);
+    void chooseCategory(game::Category category);
+    void chooseDifficulty(game::Difficulty difficulty);
     void updateDefaultFrames(QWidget* focused);
     bool moveFocusAmongSiblings(QWidget* from, bool forward);
     void openStartingSounds();
     void loadHelpText();
 
     std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<ui::Boxes> m_boxes;
     game::Random m_random;
     words::CustomWords m_custom;
     game::Game m_game;

@@ -11,6 +11,6 @@ template <class F> void TForm1::guarded(F&& handler)
         syncFromModel();
     } catch (const std::exception& error) {
         syncFromModel();
-        ui::showErrorBox(QString::fromUtf8(error.what()));
+        m_boxes->show(ui::errorBox(QString::fromUtf8(error.what())));
     }
 }

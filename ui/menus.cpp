@@ -6,34 +6,38 @@
 #include <QFile>
 
 #include "ui/messages.h"
+#include "words/cp1250.h"
 
-void TForm1::chooseCategory(QAction* item, const QString& caption)
+// The window's title names the category chosen.
+void TForm1::chooseCategory(game::Category category)
 {
-    setWindowTitle(caption);
-    for (QAction* category : {ui->Slova1, ui->Msta1, ui->Jmna1, ui->Pota1, ui->Pslov1, ui->Faunaaflra1, ui->Vlastn1})
-        category->setChecked(category == item);
+    const std::string_view caption = game::categoryInfo(category).caption;
+    setWindowTitle(QStringLiteral("Trapelka - ")
+                   + QString::fromStdString(words::fromCp1250(std::string(caption))));
+    checkCategory(category);
 }
 
 // Accepted only before the first miss of the running puzzle.
-void TForm1::chooseDifficulty(QAction* item)
+void TForm1::chooseDifficulty(game::Difficulty difficulty)
 {
     if (m_game.difficultyLocked())
         return;
-    for (QAction* difficulty : {ui->Obtnost1, ui->Prodti1, ui->Prognie1, ui->Prolidskslovnk1})
-        difficulty->setChecked(difficulty == item);
+    for (auto other : {game::Difficulty::FifteenMisses, game::Difficulty::ElevenMisses,
+                       game::Difficulty::SevenMisses, game::Difficulty::TwoMisses})
+        difficultyItem(other)->setChecked(other == difficulty);
 }
 
-void TForm1::Slova1Click() { chooseCategory(ui->Slova1, QStringLiteral("Trapelka - Slova")); }
-void TForm1::Msta1Click() { chooseCategory(ui->Msta1, QStringLiteral("Trapelka - Města")); }
-void TForm1::Jmna1Click() { chooseCategory(ui->Jmna1, QStringLiteral("Trapelka - Jména")); }
-void TForm1::Pota1Click() { chooseCategory(ui->Pota1, QStringLiteral("Trapelka - Počítač")); }
-void TForm1::Pslov1Click() { chooseCategory(ui->Pslov1, QStringLiteral("Trapelka - Přísloví")); }
-void TForm1::Faunaaflra1Click() { chooseCategory(ui->Faunaaflra1, QStringLiteral("Trapelka - Fauna a flóra")); }
+void TForm1::Slova1Click() { chooseCategory(game::Category::Words); }
+void TForm1::Msta1Click() { chooseCategory(game::Category::Cities); }
+void TForm1::Jmna1Click() { chooseCategory(game::Category::Names); }
+void TForm1::Pota1Click() { chooseCategory(game::Category::Computers); }
+void TForm1::Pslov1Click() { chooseCategory(game::Category::Proverbs); }
+void TForm1::Faunaaflra1Click() { chooseCategory(game::Category::Nature); }
 
-void TForm1::Obtnost1Click() { chooseDifficulty(ui->Obtnost1); }
-void TForm1::Prodti1Click() { chooseDifficulty(ui->Prodti1); }
-void TForm1::Prognie1Click() { chooseDifficulty(ui->Prognie1); }
-void TForm1::Prolidskslovnk1Click() { chooseDifficulty(ui->Prolidskslovnk1); }
+void TForm1::Obtnost1Click() { chooseDifficulty(game::Difficulty::FifteenMisses); }
+void TForm1::Prodti1Click() { chooseDifficulty(game::Difficulty::ElevenMisses); }
+void TForm1::Prognie1Click() { chooseDifficulty(game::Difficulty::SevenMisses); }
+void TForm1::Prolidskslovnk1Click() { chooseDifficulty(game::Difficulty::TwoMisses); }
 
 void TForm1::Kolikslovbudehdat1Click() { ui->GroupBox1->show(); }
 
@@ -47,7 +51,7 @@ void TForm1::Odzatku1Click() { m_game.restart(); }
 
 void TForm1::Konec1Click()
 {
-    m_game.clearInitMarker();
+    m_game.forgetSoundSetUp();
     close();
 }
 
@@ -69,7 +73,7 @@ void TForm1::Button3Click() { ui->GroupBox3->hide(); }
 
 void TForm1::About1Click()
 {
-    ui::showMessageDialog(ui::BoxKind::Information, QStringLiteral("Trapelka, verze 0.3"));
+    m_boxes->show(ui::messageDialog(ui::BoxKind::Information, QStringLiteral("Trapelka, verze 0.3")));
 }
 
 // Each program carries its own line breaks of the help text under the same name.

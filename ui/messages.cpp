@@ -19,12 +19,6 @@
 namespace ui {
 namespace {
 
-BoxHook& hook()
-{
-    static BoxHook instance;
-    return instance;
-}
-
 // The error's class name as the program spells it, without namespaces.
 QString className(const std::exception& error)
 {
@@ -56,14 +50,8 @@ QString applicationTitle()
     return name.left(1) + name.mid(1).toLower();
 }
 
-void setBoxHook(BoxHook newHook) { hook() = std::move(newHook); }
-
 void showBox(const BoxRequest& request)
 {
-    if (hook()) {
-        hook()(request);
-        return;
-    }
     QDialog dialog(QApplication::activeWindow());
     dialog.setObjectName(QStringLiteral("MessageBox"));
     dialog.setWindowTitle(request.caption);
@@ -110,7 +98,7 @@ void showBox(const BoxRequest& request)
     dialog.exec(); // Esc rejects, Enter presses OK: both close it
 }
 
-void showMessageDialog(BoxKind kind, const QString& text)
+BoxRequest messageDialog(BoxKind kind, const QString& text)
 {
     QString caption;
     switch (kind) {
@@ -118,12 +106,12 @@ void showMessageDialog(BoxKind kind, const QString& text)
     case BoxKind::Information: caption = QStringLiteral("Information"); break;
     default: caption = applicationTitle(); break;
     }
-    showBox({kind, caption, text});
+    return {kind, caption, text};
 }
 
-void showErrorBox(const QString& message)
+BoxRequest errorBox(const QString& message)
 {
-    showBox({BoxKind::Error, applicationTitle(), message + QLatin1Char('.')});
+    return {BoxKind::Error, applicationTitle(), message + QLatin1Char('.')};
 }
 
 void showLastResortReport(const std::exception& error)

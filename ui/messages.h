@@ -2,7 +2,6 @@
 // The game's modal boxes: message dialog, error box and the last-resort report.
 #include <QString>
 #include <exception>
-#include <functional>
 
 class QWidget;
 
@@ -25,16 +24,25 @@ QString applicationTitle();
 void showBox(const BoxRequest& request);
 
 // Warning "Warning", Information "Information", Custom: the application title, no icon.
-void showMessageDialog(BoxKind kind, const QString& text);
+BoxRequest messageDialog(BoxKind kind, const QString& text);
 // The box for an error that left an event handler: stop icon, application title,
 // the message followed by a full stop.
-void showErrorBox(const QString& message);
+BoxRequest errorBox(const QString& message);
 // The report for a failure while the main window is created: "Application Error";
 // also written to standard error so that a terminal user sees it.
 void showLastResortReport(const std::exception& error);
 
-// Tests answer boxes through this: when set, it receives every box instead of the screen.
-using BoxHook = std::function<void(const BoxRequest&)>;
-void setBoxHook(BoxHook hook);
+// Where the main window's boxes go; each call returns once its box is closed.
+class Boxes {
+public:
+    virtual ~Boxes() = default;
+    virtual void show(const BoxRequest& request) = 0;
+};
+
+// The boxes on the screen.
+class ScreenBoxes final : public Boxes {
+public:
+    void show(const BoxRequest& request) override { showBox(request); }
+};
 
 } // namespace ui

@@ -16,8 +16,8 @@ void TForm1::openStartingSounds()
 }
 
 // Fixes every sound path against the current directory and reopens the music by its
-// full path. An error leaves the marker unset, so the next puzzle start tries again.
-void TForm1::initSound()
+// full path. An error leaves it to be done again at the next puzzle start.
+void TForm1::setUpSound()
 {
     const std::filesystem::path here = std::filesystem::current_path();
     for (std::size_t i = 0; i < SoundPaths.size(); ++i)
@@ -27,7 +27,7 @@ void TForm1::initSound()
     MediaPlayer2.open();
 }
 
-void TForm1::hrej(int cue)
+void TForm1::cue(game::Cue cue)
 {
     const int file = game::cueFileIndex(cue, m_random);
     if (file < 0)

@@ -1,6 +1,7 @@
 // Writes the game's 30 cue sounds and its music into the folder named on the command line.
 // The output is the same, byte for byte, on every run.
 #include "cuesounds.h"
+#include "game/cues.h"
 #include "tune.h"
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace makesounds;
@@ -52,15 +54,24 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    bool ok = true;
+    // One recipe per file, in the order of the game's table of sound files.
+    std::vector<Samples> sounds;
     for (int n = 1; n <= 15; ++n)
-        ok = writeFile(folder, "TRP" + std::to_string(n) + ".WAV", waveFile(missSound(n))) && ok;
+        sounds.push_back(missSound(n));
     for (int n = 0; n <= 9; ++n)
-        ok = writeFile(folder, "TRPJO" + std::to_string(n) + ".WAV", waveFile(hitSound(n))) && ok;
+        sounds.push_back(hitSound(n));
     for (int n = 1; n <= 3; ++n)
-        ok = writeFile(folder, "TRPWIN" + std::to_string(n) + ".WAV", waveFile(winSound(n))) && ok;
-    ok = writeFile(folder, "TRPKILL.WAV", waveFile(lossSound())) && ok;
-    ok = writeFile(folder, "TRPTRP.WAV", waveFile(openingMissSound())) && ok;
-    ok = writeFile(folder, "TRAPELKA.MID", tuneMidiFile()) && ok;
+        sounds.push_back(winSound(n));
+    sounds.push_back(lossSound());
+    sounds.push_back(openingMissSound());
+    if (sounds.size() != game::SoundFileNames.size()) {
+        std::fprintf(stderr, "makesounds: %zu recipes for %zu files\n", sounds.size(), game::SoundFileNames.size());
+        return 1;
+    }
+
+    bool ok = true;
+    for (std::size_t i = 0; i < sounds.size(); ++i)
+        ok = writeFile(folder, std::string(game::SoundFileNames[i]), waveFile(sounds[i])) && ok;
+    ok = writeFile(folder, std::string(game::MusicFileName), tuneMidiFile()) && ok;
     return ok ? 0 : 1;
 }

@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include "tests/support/filesizelimit.h"
+#include "tests/support/recordedboxes.h"
 #include "game/cues.h"
 #include "game/random.h"
 #include "ui/gallows.h"
@@ -136,7 +137,8 @@ class BadInputTest : public QObject {
 
     void createWindow()
     {
-        w = std::make_unique<TForm1>();
+        w = std::make_unique<TForm1>(
+            testsupport::boxesTo([this](const ui::BoxRequest& box) { boxes.append({box.kind, box.caption, box.text}); }));
         w->random().setClock([] { return Clock; });
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -197,7 +199,6 @@ private slots:
     {
         QDir::setCurrent(home);
         boxes.clear();
-        ui::setBoxHook([this](const ui::BoxRequest& box) { boxes.append({box.kind, box.caption, box.text}); });
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         createWindow();
@@ -207,7 +208,6 @@ private slots:
     void cleanup()
     {
         w.reset();
-        ui::setBoxHook({});
         for (const QString& name : namesIn(dir->path()))
             setImmutable(path(name), false);
         dir.reset();
@@ -338,7 +338,7 @@ private slots:
         const std::string& next = custom.words.at(draw.draw(std::uint32_t(std::max(custom.count, 0))));
         f().Odzatku1->trigger();
         QVERIFY(w->rules().currentWord() == next);
-        QCOMPARE(qint64(w->rules().model().label2.size()), qint64(next.size()));
+        QCOMPARE(qint64(w->rules().model().mask.size()), qint64(next.size()));
         // The label shows at most a bounded part of a mask of any length (2048 characters).
         QCOMPARE(qint64(f().Label2->text().size()), std::min<qint64>(qint64(next.size()), 2048));
         QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
@@ -532,7 +532,7 @@ private slots:
         QCOMPARE(w->rules().currentWord(), std::string("KOLO"));
 
         game::Random draw([] { return Clock; });
-        const int file = game::cueFileIndex(1, draw);
+        const int file = game::cueFileIndex(game::Cue::Miss, draw);
         const QString cue = QString::fromStdString(
             (std::filesystem::current_path() / std::string(game::SoundFileNames[file])).string());
         QTest::mouseClick(f().A, Qt::LeftButton); // a miss

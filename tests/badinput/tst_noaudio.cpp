@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "sound/mediaplayer.h"
+#include "tests/support/recordedboxes.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
 #include "words/cp1250.h"
@@ -25,16 +26,13 @@ private slots:
         QCOMPARE(qgetenv("SDL_AUDIODRIVER"), QByteArray("nosuchdriver"));
         home = QDir::currentPath();
         QVERIFY2(QFile::exists(QStringLiteral("TRPTRP.WAV")), "start the test in the folder with the sound files");
-        ui::setBoxHook([this](const ui::BoxRequest& box) { boxes.append(box.text); });
     }
 
     void init() { boxes.clear(); }
 
-    void cleanupTestCase() { ui::setBoxHook({}); }
-
     void theGameStartsAndPlaysSilently()
     {
-        TForm1 w;
+        TForm1 w(testsupport::boxesTo([this](const ui::BoxRequest& box) { boxes.append(box.text); }));
         w.random().setClock([] { return 4242u; });
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -90,7 +88,7 @@ private slots:
         QVERIFY(QDir::setCurrent(dir.path()));
         QString caught;
         try {
-            TForm1 w;
+            TForm1 w(testsupport::boxesTo([this](const ui::BoxRequest& box) { boxes.append(box.text); }));
         } catch (const sound::EMCIDeviceError& e) {
             caught = QString::fromUtf8(e.what());
         }

@@ -1,23 +1,14 @@
 // What assistive technology reads from the real main window, through Qt's accessibility
 // interfaces: the letter keys, the mask, the gauges, the figure's misses left, the panels.
-#include <QtTest>
-#include <QAccessible>
-#include <QApplication>
-#include <QFontDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QMenuBar>
-#include <QPushButton>
-#include <memory>
+#include "tests/ui/windowfixture.h"
 
-#include "game/keys.h"
+#include <QAccessible>
+#include <QGroupBox>
+#include <QMenuBar>
+
 #include "ui/accessibility.h"
-#include "ui/gallows.h"
-#include "ui/messages.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/picture.h"
-#include "words/cp1250.h"
-#include TRAPELKA_FORM_HEADER
 
 namespace {
 
@@ -50,42 +41,22 @@ public:
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> w;
+    wintest::Window fx;
     QStringList figureAtMessage; // the figure's description while each message was open
 
-    Ui::TForm1& f() { return w->form(); }
-
-    // Starts a new puzzle on a custom list holding the one word `word`.
-    void startWith(const char* word)
-    {
-        w->customWords().words[0] = words::toCp1250(word);
-        w->customWords().count = 1;
-        for (QAction* a : {f().Slova1, f().Msta1, f().Jmna1, f().Pota1, f().Pslov1, f().Faunaaflra1})
-            a->setChecked(false);
-        f().Vlastn1->setChecked(true);
-        f().Odzatku1->trigger();
-    }
-    QPushButton* key(int index)
-    {
-        const auto name = game::LetterKeys[index].name;
-        return w->findChild<QPushButton*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
-    }
+    Ui::TForm1& f() { return fx.f(); }
+    QPushButton* key(int index) { return fx.key(index); }
 
 private slots:
     void init()
     {
         figureAtMessage.clear();
-        ui::setBoxHook([this](const ui::BoxRequest&) { figureAtMessage << description(f().IMAGE0); });
-        w = std::make_unique<TForm1>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        fx.create();
+        fx.onBox = [this](const ui::BoxRequest&) { figureAtMessage << description(f().IMAGE0); };
+        QVERIFY(fx.show());
     }
 
-    void cleanup()
-    {
-        w.reset();
-        ui::setBoxHook({});
-    }
+    void cleanup() { fx.destroy(); }
 
     void everyLetterKeyIsAButtonNamedByItsLetter()
     {
@@ -107,7 +78,7 @@ private slots:
 
     void pressingAKeyThroughItsActionGuessesTheLetter()
     {
-        startWith("KOLO");
+        QVERIFY(fx.startWith(QStringLiteral("KOLO")));
         QAccessibleInterface* iface = accessible(f().O);
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(f().O->isHidden());
@@ -117,7 +88,7 @@ private slots:
 
     void theMaskReadsAsTextUnderTheNameOfItsHeading()
     {
-        startWith("KOLO");
+        QVERIFY(fx.startWith(QStringLiteral("KOLO")));
         QAccessibleInterface* mask = accessible(f().Label2);
         QCOMPARE(mask->role(), QAccessible::StaticText);
         QCOMPARE(mask->text(QAccessible::Name), QStringLiteral("Hledané slovo"));
@@ -147,7 +118,7 @@ private slots:
 
     void theGaugesReadAsProgressBarsOfWordsGuessedAndPlayed()
     {
-        startWith("A");
+        QVERIFY(fx.startWith(QStringLiteral("A")));
         QTest::mouseClick(f().A, Qt::LeftButton); // won; the next puzzle is "A" again
         f().Prolidskslovnk1->trigger();           // two misses lose a word
         QTest::mouseClick(f().B, Qt::LeftButton);
@@ -175,18 +146,20 @@ private slots:
     {
         QTest::addColumn<QString>("difficulty");
         QTest::addColumn<int>("allowed");
-        QTest::newRow("Pro lidský slovník") << QStringLiteral("Prolidskslovnk1") << 2;
-        QTest::newRow("Pro chytrého") << QStringLiteral("Prognie1") << 7;
-        QTest::newRow("Pro dítě") << QStringLiteral("Prodti1") << 11;
-        QTest::newRow("Pro neandrtálce") << QStringLiteral("Obtnost1") << 15;
+        QTest::addColumn<int>("rule"); // the rules' name of the difficulty
+        QTest::newRow("Pro lidský slovník") << QStringLiteral("Prolidskslovnk1") << 2 << int(game::Difficulty::TwoMisses);
+        QTest::newRow("Pro chytrého") << QStringLiteral("Prognie1") << 7 << int(game::Difficulty::SevenMisses);
+        QTest::newRow("Pro dítě") << QStringLiteral("Prodti1") << 11 << int(game::Difficulty::ElevenMisses);
+        QTest::newRow("Pro neandrtálce") << QStringLiteral("Obtnost1") << 15 << int(game::Difficulty::FifteenMisses);
     }
 
     void theFigureTellsHowManyMissesAreLeft()
     {
         QFETCH(QString, difficulty);
         QFETCH(int, allowed);
-        w->findChild<QAction*>(difficulty)->trigger();
-        startWith("A");
+        QFETCH(int, rule);
+        fx.w->findChild<QAction*>(difficulty)->trigger();
+        QVERIFY(fx.startWith(QStringLiteral("A")));
         QAccessibleInterface* figure = accessible(f().IMAGE0);
         QCOMPARE(figure->role(), QAccessible::Graphic);
         QCOMPARE(figure->text(QAccessible::Name), QStringLiteral("Šibenice"));
@@ -195,7 +168,7 @@ private slots:
         // Keys 1 .. allowed (B, C, Č, ...) all miss the word "A".
         for (int miss = 1; miss < allowed; ++miss) {
             QTest::mouseClick(key(miss), Qt::LeftButton);
-            QCOMPARE(ui::missesMade(w->rules().model(), allowed), miss);
+            QCOMPARE(allowed - game::missesLeft(fx.w->rules().model(), game::Difficulty(rule)), miss);
             QCOMPARE(figure->text(QAccessible::Description), ui::missesLeftText(allowed - miss));
         }
         QVERIFY(figureAtMessage.isEmpty());
@@ -226,7 +199,7 @@ private slots:
 
     void onlyTheNamedSceneSpeaksForThePictures()
     {
-        startWith("A");
+        QVERIFY(fx.startWith(QStringLiteral("A")));
         for (int miss = 1; miss <= 5; ++miss)
             QTest::mouseClick(key(miss), Qt::LeftButton);
         QVERIFY(f().Image5->isVisible());
@@ -252,7 +225,7 @@ private slots:
             QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         }
         RejectOnShow watcher;
-        w->FontDialog1()->installEventFilter(&watcher);
+        fx.w->FontDialog1()->installEventFilter(&watcher);
         accessible(f().Image18)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(watcher.shown, 0); // the press is queued, the caller is not held up
         QTRY_COMPARE(watcher.shown, 1);
@@ -280,7 +253,7 @@ private slots:
 
     void theMenusReadTheirCaptions()
     {
-        QAccessibleInterface* bar = accessible(w->menuBar());
+        QAccessibleInterface* bar = accessible(fx.w->menuBar());
         QStringList titles;
         for (int i = 0; i < bar->childCount(); ++i)
             titles << bar->child(i)->text(QAccessible::Name);

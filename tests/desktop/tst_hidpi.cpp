@@ -2,18 +2,12 @@
 // doubles, every picture comes from its "@2x" drawing and is drawn pixel for pixel, so
 // sky and grass stay exact, edges stay sharp, and the figure shows detail that the
 // plain drawing upscaled lacks.
-#include <QtTest>
-#include <QApplication>
+#include "tests/ui/windowfixture.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
-#include <memory>
 
-#include "game/keys.h"
-#include "ui/gallows.h"
-#include "ui/messages.h"
 #include "ui/widgets/picture.h"
-#include "words/cp1250.h"
-#include TRAPELKA_FORM_HEADER
 
 namespace {
 
@@ -27,27 +21,17 @@ constexpr int Misses = 10;   // shows figure parts 1 to 10 with the default 11 m
 // Set in the environment of the copy of this program that writes the reference scene.
 constexpr char ReferenceVariable[] = "TRAPELKA_REFERENCE_SCENE";
 
-// The main window after `Misses` misses on the word "A", with the box hook answering.
-std::unique_ptr<TForm1> playedWindow()
+// Builds the main window and plays `Misses` misses on the word "A"; false when the
+// window does not show or the word cannot be set.
+bool playMisses(wintest::Window& fx)
 {
-    ui::setBoxHook([](const ui::BoxRequest&) {});
-    auto w = std::make_unique<TForm1>();
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get()))
-        return {};
-    Ui::TForm1& f = w->form();
-    w->customWords().words[0] = words::toCp1250("A");
-    w->customWords().count = 1;
-    for (QAction* a : {f.Slova1, f.Msta1, f.Jmna1, f.Pota1, f.Pslov1, f.Faunaaflra1})
-        a->setChecked(false);
-    f.Vlastn1->setChecked(true);
-    f.Odzatku1->trigger();
-    for (int i = 1; i <= Misses; ++i) { // B, C, Č, ... all miss
-        const auto name = game::LetterKeys[i].name;
-        QTest::mouseClick(w->findChild<QPushButton*>(QString::fromLatin1(name.data(), qsizetype(name.size()))),
-                          Qt::LeftButton);
-    }
-    return w;
+    fx.create();
+    fx.w->show();
+    if (!QTest::qWaitForWindowExposed(fx.w.get()) || !fx.startWith(QStringLiteral("A")))
+        return false;
+    for (int i = 1; i <= Misses; ++i) // B, C, Č, ... all miss
+        wintest::Window::click(fx.key(i));
+    return true;
 }
 
 QImage grabScene(TForm1& w) { return w.form().ClientArea->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -68,37 +52,32 @@ QList<QRect> controlsOnScene(TForm1& w)
 class HiDpiTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> w;
+    wintest::Window fx;
     QImage scene; // at device pixel ratio 2
 
 private slots:
     void initTestCase()
     {
-        w = playedWindow();
-        QVERIFY(w);
-        QVERIFY(w->form().Image10->isVisible());
-        scene = grabScene(*w);
+        QVERIFY(playMisses(fx));
+        QVERIFY(fx.f().Image10->isVisible());
+        scene = grabScene(*fx.w);
     }
 
-    void cleanupTestCase()
-    {
-        w.reset();
-        ui::setBoxHook({});
-    }
+    void cleanupTestCase() { fx.destroy(); }
 
     void theWindowDoublesInDevicePixels()
     {
-        QCOMPARE(w->devicePixelRatio(), 2.0);
-        const QSize client = w->form().ClientArea->size();
-        QCOMPARE(client, w->property("clientWidth").toInt() == 338 ? QSize(338, 419) : QSize(275, 400));
-        const QPixmap grab = w->form().ClientArea->grab();
+        QCOMPARE(fx.w->devicePixelRatio(), 2.0);
+        const QSize client = fx.w->form().ClientArea->size();
+        QCOMPARE(client, fx.w->property("clientWidth").toInt() == 338 ? QSize(338, 419) : QSize(275, 400));
+        const QPixmap grab = fx.w->form().ClientArea->grab();
         QCOMPARE(grab.devicePixelRatio(), 2.0);
         QCOMPARE(grab.size(), client * 2);
     }
 
     void everyPictureIsTheDoubleDrawing()
     {
-        const QList<Picture*> pictures = w->findChildren<Picture*>();
+        const QList<Picture*> pictures = fx.w->findChildren<Picture*>();
         QVERIFY(pictures.size() >= 19);
         for (Picture* picture : pictures) {
             const QPixmap& pixmap = picture->pixmap();
@@ -114,8 +93,8 @@ private slots:
         // drawing pixel for pixel: blue sky above the horizon, green grass below it.
         const QImage background = QImage(QStringLiteral(":/pictures/IMAGE0@2x.png")).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(background.size(), QSize(538, SceneHeight) * 2);
-        const QList<QRect> controls = controlsOnScene(*w);
-        const int width = w->form().ClientArea->width();
+        const QList<QRect> controls = controlsOnScene(*fx.w);
+        const int width = fx.w->form().ClientArea->width();
         int sky = 0, grass = 0, other = 0;
         for (int y = 0; y < SceneHeight * 2; ++y) {
             for (int x = 0; x < width * 2; ++x) {
@@ -139,10 +118,10 @@ private slots:
         // The post's rows below the beam and above the mound, where nothing lies over it:
         // its outline and grain stay as sharp as drawn, with no colour blended in.
         const QImage drawing = QImage(QStringLiteral(":/pictures/Image2@2x.png")).convertToFormat(QImage::Format_RGB32);
-        const QRect post = w->form().Image2->geometry();
+        const QRect post = fx.w->form().Image2->geometry();
         QCOMPARE(drawing.size(), post.size() * 2);
-        const int first = w->form().Image3->geometry().bottom() + 1 - post.top();
-        const int last = w->form().Image1->geometry().top() - 1 - post.top();
+        const int first = fx.w->form().Image3->geometry().bottom() + 1 - post.top();
+        const int last = fx.w->form().Image1->geometry().top() - 1 - post.top();
         QVERIFY(last - first > 150);
         int orange = 0, black = 0;
         for (int y = first * 2; y <= last * 2 + 1; ++y) {
@@ -178,10 +157,10 @@ private slots:
 
         // The figure: parts 1 to 10, where they lie on the scene.
         QRect figure;
-        for (QWidget* part : {static_cast<QWidget*>(w->form().Image1), static_cast<QWidget*>(w->form().Image10)})
+        for (QWidget* part : {static_cast<QWidget*>(fx.w->form().Image1), static_cast<QWidget*>(fx.w->form().Image10)})
             figure |= part->geometry();
         for (int k = 2; k <= 9; ++k)
-            figure |= w->findChild<QWidget*>(QStringLiteral("Image%1").arg(k))->geometry();
+            figure |= fx.w->findChild<QWidget*>(QStringLiteral("Image%1").arg(k))->geometry();
         const QRect device(figure.topLeft() * 2, figure.size() * 2);
 
         int differing = 0, unevenBlocks = 0;
@@ -206,9 +185,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QString reference = qEnvironmentVariable(ReferenceVariable);
     if (!reference.isEmpty()) {
-        std::unique_ptr<TForm1> w = playedWindow();
-        const bool saved = w && grabScene(*w).save(reference);
-        ui::setBoxHook({});
+        wintest::Window fx;
+        const bool saved = playMisses(fx) && grabScene(*fx.w).save(reference);
+        fx.destroy();
         return saved ? 0 : 1;
     }
     HiDpiTest test;

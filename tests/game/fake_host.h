@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iconv.h>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -38,7 +39,7 @@ struct Event {
     enum class Type { Start, InitSound, Cue, Message };
     explicit Event(Type t) : type(t) {}
     Type type;
-    int cue = 0;
+    game::Cue cue = game::Cue::Miss;
     game::MessageKind kind = game::MessageKind::Warning;
     std::string text;
     game::Model model;   // the model while the message is open
@@ -48,14 +49,16 @@ struct Event {
 class FakeHost : public game::Host {
 public:
     std::vector<Event> log;
-    std::set<game::Item> checked{game::Item::Slova1, game::Item::Prodti1, game::Item::Zvuky1};
+    std::set<game::Category> categories{game::Category::Words};
+    game::Difficulty chosenDifficulty = game::Difficulty::ElevenMisses;
+    bool sounds = true;
     int spin = 10;
-    bool initSoundFails = false;
-    int initSoundCalls = 0;
-    int failingCue = 0; // the next request of this cue throws (once)
+    bool setUpSoundFails = false;
+    int setUpSoundCalls = 0;
+    std::optional<game::Cue> failingCue; // the next request of this cue throws (once)
     const game::Game* game = nullptr;
 
-    void showMessage(game::MessageKind kind, const std::string& text) override
+    void message(game::MessageKind kind, const std::string& text) override
     {
         Event e{Event::Type::Message};
         e.kind = kind;
@@ -66,46 +69,31 @@ public:
         }
         log.push_back(std::move(e));
     }
-    void hrej(int cue) override
+    void cue(game::Cue cue) override
     {
         if (cue == failingCue) {
-            failingCue = 0;
+            failingCue.reset();
             throw std::runtime_error("cue cannot be opened");
         }
         Event e{Event::Type::Cue};
         e.cue = cue;
         log.push_back(std::move(e));
     }
-    void initSound() override
+    void setUpSound() override
     {
-        ++initSoundCalls;
+        ++setUpSoundCalls;
         log.push_back(Event{Event::Type::InitSound});
-        if (initSoundFails)
+        if (setUpSoundFails)
             throw std::runtime_error("music cannot be opened");
     }
-    bool isChecked(game::Item item) const override { return checked.count(item) != 0; }
-    int spinEditValue() const override { return spin; }
+    bool isChecked(game::Category category) const override { return categories.count(category) != 0; }
+    game::Difficulty difficulty() const override { return chosenDifficulty; }
+    bool soundsOn() const override { return sounds; }
+    int wordCount() const override { return spin; }
 
-    void setChecked(game::Item item, bool on)
-    {
-        if (on)
-            checked.insert(item);
-        else
-            checked.erase(item);
-    }
-    // Checks item and clears the rest of its radio group.
-    void choose(game::Item item)
-    {
-        using game::Item;
-        const bool isCategory = item <= Item::Pslov1;
-        const bool isDifficulty = item >= Item::Obtnost1 && item <= Item::Prolidskslovnk1;
-        for (auto it = checked.begin(); it != checked.end();) {
-            const bool sameGroup = isCategory ? *it <= Item::Pslov1
-                                              : isDifficulty && *it >= Item::Obtnost1 && *it <= Item::Prolidskslovnk1;
-            it = sameGroup ? checked.erase(it) : std::next(it);
-        }
-        checked.insert(item);
-    }
+    // Checks the category alone, as the window does.
+    void choose(game::Category category) { categories = {category}; }
+    void choose(game::Difficulty difficulty) { chosenDifficulty = difficulty; }
 
     // The log in short: "start init cue1 cue4 msg:custom start".
     std::string trace() const
@@ -117,7 +105,7 @@ public:
             switch (e.type) {
             case Event::Type::Start: s += "start"; break;
             case Event::Type::InitSound: s += "init"; break;
-            case Event::Type::Cue: s += "cue" + std::to_string(e.cue); break;
+            case Event::Type::Cue: s += "cue" + std::to_string(static_cast<int>(e.cue)); break;
             case Event::Type::Message:
                 s += e.kind == game::MessageKind::Warning ? "msg:warning"
                    : e.kind == game::MessageKind::Custom  ? "msg:custom"
@@ -138,21 +126,23 @@ public:
     }
 };
 
-// The visible figure elements in a fixed order: "I1 I2 I15 L4 L8".
+// The figure as shown, in a fixed order: the parts by number, then "extra" for the extra
+// part, the patches over parts 8, 9, 10 and the extra part, and the last step's guard:
+// "1 2 3 4 5 6 7 8 9 10 extra patchExtra guard".
 inline std::string figure(const game::Model& m)
 {
     std::string s;
     auto add = [&s](const std::string& name) { s += (s.empty() ? "" : " ") + name; };
-    for (int k = 1; k <= 11; ++k) {
-        if (m.image[k])
-            add("I" + std::to_string(k));
+    for (int k = 1; k <= game::LastPart; ++k) {
+        if (m.parts[k])
+            add(std::to_string(k));
     }
-    if (m.image15) add("I15");
-    if (m.label4) add("L4");
-    if (m.label5) add("L5");
-    if (m.label6) add("L6");
-    if (m.label7) add("L7");
-    if (m.label8) add("L8");
+    if (m.extraPart) add("extra");
+    if (m.patches[game::OverPart8]) add("patch8");
+    if (m.patches[game::OverPart9]) add("patch9");
+    if (m.patches[game::OverPart10]) add("patch10");
+    if (m.patches[game::OverExtraPart]) add("patchExtra");
+    if (m.lastStepGuard) add("guard");
     return s;
 }
 
@@ -176,8 +166,8 @@ protected:
     {
         custom.words[0] = word;
         custom.count = 1;
-        host.choose(game::Item::Vlastn1);
-        game.FormActivate();
+        host.choose(game::Category::Custom);
+        game.startPuzzle();
         host.log.clear();
     }
     // The word the next puzzle start draws.
@@ -187,7 +177,7 @@ protected:
         const int index = game::keyIndex(key);
         if (index < 0)
             throw std::invalid_argument("no key " + std::string(key));
-        game.click(index);
+        game.guess(index);
     }
 };
 

@@ -35,10 +35,10 @@ TEST_P(Hits, RevealExactlyTheGroupsLettersAndCountOthersAsMisses)
     const HitCase& c = GetParam();
     startWith(cp1250(c.word));
     press(c.key);
-    EXPECT_EQ(game.model().label2, cp1250(c.mask));
+    EXPECT_EQ(game.model().mask, cp1250(c.mask));
     EXPECT_EQ(host.trace(), c.trace);
     const bool miss = std::string(c.trace).find("cue1") != std::string::npos;
-    EXPECT_EQ(figure(game.model()), miss ? "I1 L8" : "L8");
+    EXPECT_EQ(figure(game.model()), miss ? "1 guard" : "guard");
     EXPECT_FALSE(game.model().keys[keyIndex(c.key)]);
 }
 
@@ -61,12 +61,12 @@ INSTANTIATE_TEST_SUITE_P(Game, Hits, ::testing::Values(
 
 TEST_F(Guess, WithoutSoundsNoCueIsRequestedOnHitsOrMisses)
 {
-    host.setChecked(Item::Zvuky1, false);
+    host.sounds = false;
     startWith(cp1250("DĚJEPIS"));
     press("E");
     press("B");
-    EXPECT_EQ(game.model().label2, cp1250("?Ě?E???"));
-    EXPECT_EQ(figure(game.model()), "I1 L8");
+    EXPECT_EQ(game.model().mask, cp1250("?Ě?E???"));
+    EXPECT_EQ(figure(game.model()), "1 guard");
     EXPECT_EQ(host.trace(), "");
 }
 
@@ -85,24 +85,24 @@ TEST_F(Guess, AWinShowsTheMessageThenCountsThenStartsTheNextPuzzle)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, WinText);
     EXPECT_EQ(messages[0].word, "AB");
-    EXPECT_EQ(messages[0].model.label2, "AB");
-    EXPECT_EQ(messages[0].model.gauge1.progress(), 0);
-    EXPECT_EQ(messages[0].model.gauge2.progress(), 0);
-    EXPECT_EQ(messages[0].model.label3, "0");
+    EXPECT_EQ(messages[0].model.mask, "AB");
+    EXPECT_EQ(messages[0].model.wonGauge.progress(), 0);
+    EXPECT_EQ(messages[0].model.finishedGauge.progress(), 0);
+    EXPECT_EQ(messages[0].model.finished, 0);
 
     const Model& m = game.model();
-    EXPECT_EQ(m.gauge1.progress(), 1);
-    EXPECT_EQ(m.gauge2.progress(), 1);
-    EXPECT_EQ(m.label3, "1");
+    EXPECT_EQ(m.wonGauge.progress(), 1);
+    EXPECT_EQ(m.finishedGauge.progress(), 1);
+    EXPECT_EQ(m.finished, 1);
     EXPECT_EQ(game.currentWord(), "KOLO");
-    EXPECT_EQ(m.label2, "????");
+    EXPECT_EQ(m.mask, "????");
     EXPECT_TRUE(m.keys[keyIndex("A")]);
     EXPECT_TRUE(m.keys[keyIndex("B")]);
 }
 
 TEST_F(Guess, AWinWithoutSoundsRequestsNoCue)
 {
-    host.setChecked(Item::Zvuky1, false);
+    host.sounds = false;
     startWith("A");
     press("A");
     EXPECT_EQ(host.trace(), "msg:warning start");
@@ -119,14 +119,14 @@ TEST_F(Guess, LettersLeftInTheKeysGroupAreNotAppliedToTheNextWord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
-        game.model().label3 = "0";
+        game.model().finished = 0;
         startWith(cp1250(c.word));
         nextWord(cp1250(c.next));
         press(c.key);
         EXPECT_EQ(host.messages().size(), 1u);
         EXPECT_EQ(game.currentWord(), cp1250(c.next));
-        EXPECT_EQ(game.model().label2, cp1250(c.nextMask));
-        EXPECT_EQ(game.model().label3, "1"); // counted once
+        EXPECT_EQ(game.model().mask, cp1250(c.nextMask));
+        EXPECT_EQ(game.model().finished, 1); // counted once
     }
 }
 
@@ -141,10 +141,10 @@ TEST_F(Guess, AWordWithNothingHiddenIsAMissAndThenAWin)
         const auto messages = host.messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].kind, MessageKind::Warning);
-        EXPECT_EQ(figure(messages[0].model), "I1 L8"); // the miss stays shown while the message is open
-        EXPECT_EQ(figure(game.model()), "L8");
+        EXPECT_EQ(figure(messages[0].model), "1 guard"); // the miss stays shown while the message is open
+        EXPECT_EQ(figure(game.model()), "guard");
     }
-    EXPECT_EQ(game.model().gauge1.progress(), 3);
+    EXPECT_EQ(game.model().wonGauge.progress(), 3);
 }
 
 TEST_F(Guess, ACharacterNoKeyRevealsCanNeverBeWon)
@@ -165,15 +165,15 @@ TEST_F(Guess, ACharacterNoKeyRevealsCanNeverBeWon)
                 order.push_back(key);
         }
         for (std::size_t i = 0; i < order.size() && host.messages().empty(); ++i) {
-            game.click(order[i]);
+            game.guess(order[i]);
             if (i + 1 == hits) {
-                EXPECT_EQ(game.model().label2, "K?");
+                EXPECT_EQ(game.model().mask, "K?");
             }
         }
         const auto messages = host.messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].kind, MessageKind::Custom);
-        EXPECT_EQ(game.model().gauge1.progress(), 0);
+        EXPECT_EQ(game.model().wonGauge.progress(), 0);
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(Guess, EveryBuiltInEntryIsWonByItsOwnLettersWithoutAMiss)
         {words::ProverbList.begin(), words::ProverbList.end()},
         {words::NatureList.begin(), words::NatureList.end()},
     };
-    host.setChecked(Item::Zvuky1, false);
+    host.sounds = false;
     host.spin = 100000; // no game end in between
     int entries = 0;
     for (const auto& list : lists) {
@@ -197,12 +197,12 @@ TEST_F(Guess, EveryBuiltInEntryIsWonByItsOwnLettersWithoutAMiss)
             startWith(std::string(entry));
             for (int key = 0; key < KeyCount; ++key) {
                 if (LetterKeys[key].reveal.find_first_of(entry) != std::string_view::npos)
-                    game.click(key);
+                    game.guess(key);
             }
             const auto messages = host.messages();
             ASSERT_EQ(messages.size(), 1u) << entry;
             EXPECT_EQ(messages[0].kind, MessageKind::Warning) << entry;
-            EXPECT_FALSE(messages[0].model.image[1]) << entry;
+            EXPECT_FALSE(messages[0].model.parts[1]) << entry;
         }
     }
     EXPECT_EQ(entries, 131 + 66 + 131 + 71 + 39 + 71);
@@ -212,22 +212,22 @@ TEST_F(Guess, JoWinsOnlyWhileTheFigureIsIncomplete)
 {
     startWith("KO");
     press("K");
-    game.model().image[11] = true; // as a failed cue on the last miss leaves it
+    game.model().parts[11] = true; // as a failed cue on the last miss leaves it
     host.log.clear();
-    game.Jo('O');
-    EXPECT_EQ(game.model().label2, "KO");
+    game.reveal('O');
+    EXPECT_EQ(game.model().mask, "KO");
     EXPECT_EQ(host.trace(), "cue2");
-    EXPECT_EQ(game.model().gauge1.progress(), 0);
+    EXPECT_EQ(game.model().wonGauge.progress(), 0);
 }
 
 TEST_F(Guess, TheWinTestReadsOnlyAsManyMaskCharactersAsTheWordHas)
 {
     startWith("KOLO");
     game.setCurrentWord("KO"); // a word set without a new mask: "????" stays
-    game.Jo('K');
+    game.reveal('K');
     EXPECT_TRUE(host.messages().empty());
-    game.Jo('O');
+    game.reveal('O');
     EXPECT_EQ(host.trace(), "cue2 cue2 cue3 msg:warning start");
     ASSERT_EQ(host.messages().size(), 1u);
-    EXPECT_EQ(host.messages()[0].model.label2, "KO??");
+    EXPECT_EQ(host.messages()[0].model.mask, "KO??");
 }

@@ -27,60 +27,61 @@ const char* const Unsolvable = "\xC4"; // Ä
 struct Step {
     const char* shown;
     int marker;
+    int missesLeft;        // as the screen reader tells it
     std::vector<int> cues; // with "Zvuky" checked; the last step also loses
 };
 
 struct Progression {
     const char* name;
-    Item difficulty;
+    Difficulty difficulty;
     std::vector<Step> steps;
 };
 
 void PrintTo(const Progression& p, std::ostream* os) { *os << p.name; }
 
 const Progression Progressions[] = {
-    {"TwoMisses", Item::Prolidskslovnk1, {
-        {"I1 I2 I3 I4 I5 L8", 5, {5}},
-        {"I1 I2 I3 I4 I5 I6 I7 I8 I9 I10 I11 L8", 11, {1, 4}},
+    {"TwoMisses", Difficulty::TwoMisses, {
+        {"1 2 3 4 5 guard", 5, 1, {5}},
+        {"1 2 3 4 5 6 7 8 9 10 11 guard", 11, 0, {1, 4}},
     }},
-    {"SevenMisses", Item::Prognie1, {
-        {"I1 I2 I3 I4 I5 L8", 5, {5}},
-        {"I1 I2 I3 I4 I5 I6 L8", 6, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 L8", 7, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 I8 L8", 8, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 I8 I9 L8", 9, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 I8 I9 I10 L8", 10, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 I8 I9 I10 I11 L8", 11, {1, 4}},
+    {"SevenMisses", Difficulty::SevenMisses, {
+        {"1 2 3 4 5 guard", 5, 6, {5}},
+        {"1 2 3 4 5 6 guard", 6, 5, {1}},
+        {"1 2 3 4 5 6 7 guard", 7, 4, {1}},
+        {"1 2 3 4 5 6 7 8 guard", 8, 3, {1}},
+        {"1 2 3 4 5 6 7 8 9 guard", 9, 2, {1}},
+        {"1 2 3 4 5 6 7 8 9 10 guard", 10, 1, {1}},
+        {"1 2 3 4 5 6 7 8 9 10 11 guard", 11, 0, {1, 4}},
     }},
-    {"ElevenMisses", Item::Prodti1, {
-        {"I1 L8", 1, {1}},
-        {"I1 I2 L8", 2, {1}},
-        {"I1 I2 I3 L8", 3, {1}},
-        {"I1 I2 I3 I4 L8", 4, {1}},
-        {"I1 I2 I3 I4 I5 L8", 5, {1}},
-        {"I1 I2 I3 I4 I5 I6 L8", 6, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 L8", 7, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 I8 L8", 8, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 I8 I9 L8", 9, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 I8 I9 I10 L8", 10, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 I8 I9 I10 I11 L8", 11, {1, 4}},
+    {"ElevenMisses", Difficulty::ElevenMisses, {
+        {"1 guard", 1, 10, {1}},
+        {"1 2 guard", 2, 9, {1}},
+        {"1 2 3 guard", 3, 8, {1}},
+        {"1 2 3 4 guard", 4, 7, {1}},
+        {"1 2 3 4 5 guard", 5, 6, {1}},
+        {"1 2 3 4 5 6 guard", 6, 5, {1}},
+        {"1 2 3 4 5 6 7 guard", 7, 4, {1}},
+        {"1 2 3 4 5 6 7 8 guard", 8, 3, {1}},
+        {"1 2 3 4 5 6 7 8 9 guard", 9, 2, {1}},
+        {"1 2 3 4 5 6 7 8 9 10 guard", 10, 1, {1}},
+        {"1 2 3 4 5 6 7 8 9 10 11 guard", 11, 0, {1, 4}},
     }},
-    {"FifteenMisses", Item::Obtnost1, {
-        {"I1 L8", 1, {1}},
-        {"I1 I2 L8", 2, {1}},
-        {"I1 I2 I3 L8", 3, {1}},
-        {"I1 I2 I3 I4 L8", 4, {1}},
-        {"I1 I2 I3 I4 I5 L8", 5, {1}},
-        {"I1 I2 I3 I4 I5 I6 L8", 6, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 L8", 7, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 I8 L4 L8", 8, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 I8 L8", 8, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 I8 I9 L5 L8", 9, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 I8 I9 L8", 9, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 I8 I9 I10 L6 L8", 10, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 I8 I9 I10 L8", 10, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 I8 I9 I10 I15 L7 L8", 11, {1}},
-        {"I1 I2 I3 I4 I5 I6 I7 I8 I9 I10 I11", 11, {1, 4}},
+    {"FifteenMisses", Difficulty::FifteenMisses, {
+        {"1 guard", 1, 14, {1}},
+        {"1 2 guard", 2, 13, {1}},
+        {"1 2 3 guard", 3, 12, {1}},
+        {"1 2 3 4 guard", 4, 11, {1}},
+        {"1 2 3 4 5 guard", 5, 10, {1}},
+        {"1 2 3 4 5 6 guard", 6, 9, {1}},
+        {"1 2 3 4 5 6 7 guard", 7, 8, {1}},
+        {"1 2 3 4 5 6 7 8 patch8 guard", 8, 7, {1}},
+        {"1 2 3 4 5 6 7 8 guard", 8, 6, {1}},
+        {"1 2 3 4 5 6 7 8 9 patch9 guard", 9, 5, {1}},
+        {"1 2 3 4 5 6 7 8 9 guard", 9, 4, {1}},
+        {"1 2 3 4 5 6 7 8 9 10 patch10 guard", 10, 3, {1}},
+        {"1 2 3 4 5 6 7 8 9 10 guard", 10, 2, {1}},
+        {"1 2 3 4 5 6 7 8 9 10 extra patchExtra guard", 11, 1, {1}},
+        {"1 2 3 4 5 6 7 8 9 10 11", 11, 0, {1, 4}},
     }},
 };
 
@@ -90,9 +91,10 @@ TEST_P(Misses, AdvanceTheFigureStepByStepUntilTheLoss)
 {
     const auto& [progression, sounds] = GetParam();
     host.choose(progression.difficulty);
-    host.setChecked(Item::Zvuky1, sounds);
+    host.sounds = sounds;
     startWith(Unsolvable);
     nextWord("KOLO");
+    EXPECT_EQ(missesLeft(game.model(), progression.difficulty), missesAllowed(progression.difficulty));
 
     for (std::size_t i = 0; i < progression.steps.size(); ++i) {
         const Step& step = progression.steps[i];
@@ -112,19 +114,22 @@ TEST_P(Misses, AdvanceTheFigureStepByStepUntilTheLoss)
 
         if (!last) {
             EXPECT_EQ(figure(game.model()), step.shown);
-            EXPECT_EQ(game.model().image12Top, MarkerTops[step.marker]);
+            EXPECT_EQ(game.model().sunTop, MarkerTops[step.marker]);
+            EXPECT_EQ(missesLeft(game.model(), progression.difficulty), step.missesLeft);
             EXPECT_TRUE(game.difficultyLocked());
             continue;
         }
         const auto messages = host.messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(figure(messages[0].model), step.shown);
-        EXPECT_EQ(messages[0].model.image12Top, MarkerTops[step.marker]);
+        EXPECT_EQ(messages[0].model.sunTop, MarkerTops[step.marker]);
+        EXPECT_EQ(missesLeft(messages[0].model, progression.difficulty), step.missesLeft);
         EXPECT_EQ(messages[0].text, lossText(Unsolvable));
     }
     // The next puzzle has started from the puzzle-start state.
-    EXPECT_EQ(figure(game.model()), "L8");
-    EXPECT_EQ(game.model().image12Top, 301);
+    EXPECT_EQ(figure(game.model()), "guard");
+    EXPECT_EQ(game.model().sunTop, 301);
+    EXPECT_EQ(missesLeft(game.model(), progression.difficulty), missesAllowed(progression.difficulty));
     EXPECT_FALSE(game.difficultyLocked());
     EXPECT_EQ(game.currentWord(), "KOLO");
 }
@@ -139,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Game, Misses,
 
 TEST_F(Loss, ALossCountsAndCuesBeforeTheMessageAndRestoresAfterIt)
 {
-    host.choose(Item::Prolidskslovnk1);
+    host.choose(Difficulty::TwoMisses);
     startWith("KOLO");
     nextWord("JARO");
     press("B");
@@ -151,87 +156,87 @@ TEST_F(Loss, ALossCountsAndCuesBeforeTheMessageAndRestoresAfterIt)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, lossText("KOLO"));
     const Model& during = messages[0].model;
-    EXPECT_TRUE(during.image14);
-    EXPECT_EQ(during.image11Width, 77);
-    EXPECT_EQ(during.label3, "1");
-    EXPECT_EQ(during.gauge2.progress(), 1);
-    EXPECT_EQ(during.gauge1.progress(), 0);
+    EXPECT_TRUE(during.sunFace);
+    EXPECT_EQ(during.lastPartWidth, 77);
+    EXPECT_EQ(during.finished, 1);
+    EXPECT_EQ(during.finishedGauge.progress(), 1);
+    EXPECT_EQ(during.wonGauge.progress(), 0);
 
     const Model& after = game.model();
-    EXPECT_FALSE(after.image14);
-    EXPECT_EQ(after.image11Width, 35);
-    EXPECT_EQ(after.label3, "1");
-    EXPECT_EQ(after.gauge2.progress(), 1);
-    EXPECT_EQ(after.gauge1.progress(), 0);
+    EXPECT_FALSE(after.sunFace);
+    EXPECT_EQ(after.lastPartWidth, 35);
+    EXPECT_EQ(after.finished, 1);
+    EXPECT_EQ(after.finishedGauge.progress(), 1);
+    EXPECT_EQ(after.wonGauge.progress(), 0);
     EXPECT_EQ(game.currentWord(), "JARO");
 }
 
-TEST_F(Loss, ALossWithAFullGaugeStillCountsInLabel3)
+TEST_F(Loss, ALossWithAFullGaugeStillCountsInTheFinishedCount)
 {
-    host.choose(Item::Prolidskslovnk1);
+    host.choose(Difficulty::TwoMisses);
     host.spin = 100;
-    game.model().gauge2.setProgress(10);
-    game.model().label3 = "10";
+    game.model().finishedGauge.setProgress(10);
+    game.model().finished = 10;
     startWith("KOLO");
     press("B");
     press("C");
-    EXPECT_EQ(game.model().gauge2.progress(), 10);
-    EXPECT_EQ(game.model().label3, "11");
+    EXPECT_EQ(game.model().finishedGauge.progress(), 10);
+    EXPECT_EQ(game.model().finished, 11);
 }
 
 TEST_F(Loss, AGuessThatLosesRevealsNothingInTheNextWord)
 {
-    host.choose(Item::Prolidskslovnk1);
+    host.choose(Difficulty::TwoMisses);
     startWith("KOLO");
     press("B");
     nextWord("BAB");
     press("A");
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(game.currentWord(), "BAB");
-    EXPECT_EQ(game.model().label2, "???");
+    EXPECT_EQ(game.model().mask, "???");
     EXPECT_TRUE(game.model().keys[keyIndex("A")]);
-    EXPECT_EQ(figure(game.model()), "L8");
+    EXPECT_EQ(figure(game.model()), "guard");
 }
 
 TEST_F(Loss, AFailedCueStopsTheGuessAndTheLossFollowsAtTheNextOne)
 {
-    host.choose(Item::Prolidskslovnk1);
+    host.choose(Difficulty::TwoMisses);
     startWith("KOLO");
     press("B");
-    host.failingCue = 1;
+    host.failingCue = Cue::Miss;
     EXPECT_THROW(press("C"), std::runtime_error);
-    EXPECT_TRUE(game.model().image[11]);
+    EXPECT_TRUE(game.model().parts[11]);
     EXPECT_TRUE(host.messages().empty());
-    EXPECT_EQ(game.model().label3, "0");
+    EXPECT_EQ(game.model().finished, 0);
 
     host.log.clear();
     press("D");
     EXPECT_EQ(host.trace(), "cue1 cue4 msg:custom start");
-    EXPECT_EQ(game.model().label3, "1");
+    EXPECT_EQ(game.model().finished, 1);
 }
 
 TEST_F(Loss, TheDifficultyIsReadAtEveryMiss)
 {
     startWith(Unsolvable);
-    host.choose(Item::Prognie1);
+    host.choose(Difficulty::SevenMisses);
     press("A");
-    EXPECT_EQ(figure(game.model()), "I1 I2 I3 I4 I5 L8");
+    EXPECT_EQ(figure(game.model()), "1 2 3 4 5 guard");
     EXPECT_EQ(host.trace(), "cue5");
     host.log.clear();
-    host.choose(Item::Prolidskslovnk1); // the window refuses this once Image1 shows; the rules follow what is checked
+    host.choose(Difficulty::TwoMisses); // the window refuses this after the first miss; the rules follow what is chosen
     press("B");
     EXPECT_EQ(host.trace(), "cue1 cue4 msg:custom start");
 }
 
 TEST_F(Loss, AHitWithTheFigureCompleteStillLoses)
 {
-    host.choose(Item::Prolidskslovnk1);
+    host.choose(Difficulty::TwoMisses);
     startWith("KOLO");
     press("B");
-    host.failingCue = 1;
+    host.failingCue = Cue::Miss;
     EXPECT_THROW(press("C"), std::runtime_error);
     host.log.clear();
     press("K"); // a hit: the loss test runs after every call
     EXPECT_EQ(host.trace(), "cue4 msg:custom start");
-    EXPECT_EQ(game.model().label2, "????");
+    EXPECT_EQ(game.model().mask, "????");
 }

@@ -59,18 +59,19 @@ TEST(Gauge, MaxValueNeverGoesBelowZero)
 TEST(Model, StartsInThePuzzleStartState)
 {
     const game::Model m;
-    EXPECT_TRUE(m.image[0]);
+    EXPECT_TRUE(m.parts[0]);
     for (int k = 1; k <= 11; ++k)
-        EXPECT_FALSE(m.image[k]) << k;
-    EXPECT_FALSE(m.image15);
-    EXPECT_TRUE(m.label8);
-    EXPECT_FALSE(m.label4 || m.label5 || m.label6 || m.label7);
-    EXPECT_EQ(m.image12Top, 301);
-    EXPECT_FALSE(m.image14);
-    EXPECT_EQ(m.image11Width, 35);
+        EXPECT_FALSE(m.parts[k]) << k;
+    EXPECT_FALSE(m.extraPart);
+    EXPECT_TRUE(m.lastStepGuard);
+    for (bool patch : m.patches)
+        EXPECT_FALSE(patch);
+    EXPECT_EQ(m.sunTop, 301);
+    EXPECT_FALSE(m.sunFace);
+    EXPECT_EQ(m.lastPartWidth, 35);
     for (bool visible : m.keys)
         EXPECT_TRUE(visible);
-    EXPECT_EQ(m.label3, "0");
-    EXPECT_EQ(m.gauge1.maxValue(), 10);
-    EXPECT_EQ(m.gauge2.maxValue(), 10);
+    EXPECT_EQ(m.finished, 0);
+    EXPECT_EQ(m.wonGauge.maxValue(), 10);
+    EXPECT_EQ(m.finishedGauge.maxValue(), 10);
 }

@@ -141,7 +141,7 @@ TEST(CueFile, EachCuePicksOnlyFromItsOwnFilesAndReachesAllOfThem)
         std::set<int> seen;
         for (std::uint32_t ms = 0; ms < 20000; ++ms) {
             Random random([ms] { return ms; });
-            const int index = cueFileIndex(r.cue, random);
+            const int index = cueFileIndex(static_cast<Cue>(r.cue), random);
             ASSERT_GE(index, r.first) << "clock " << ms;
             ASSERT_LE(index, r.last) << "clock " << ms;
             seen.insert(index);
@@ -171,7 +171,7 @@ TEST(CueFile, ADrawOfZeroIsRepeatedForCuesOneAndThree)
         ASSERT_GT(draws, 1);
 
         Random random([clock] { return clock; });
-        EXPECT_EQ(cueFileIndex(c.cue, random), c.firstFile + static_cast<int>(value) - 1);
+        EXPECT_EQ(cueFileIndex(static_cast<Cue>(c.cue), random), c.firstFile + static_cast<int>(value) - 1);
         EXPECT_EQ(random.seed(), seed);
     }
 }
@@ -180,7 +180,7 @@ TEST(CueFile, CueTwoPlaysTheFileOfADrawOfZero)
 {
     const std::uint32_t clock = clockForFirstDraw(0, 10);
     Random random([clock] { return clock; });
-    const int index = cueFileIndex(2, random);
+    const int index = cueFileIndex(Cue::Found, random);
     ASSERT_EQ(index, 15);
     EXPECT_EQ(SoundFileNames[index], "TRPJO0.WAV");
     EXPECT_EQ(random.seed(), nextSeed(clock)); // a single draw
@@ -194,7 +194,7 @@ TEST(CueFile, ReseedsFromTheClockOnEveryCallWhateverTheCue)
         SCOPED_TRACE("cue " + std::to_string(c.cue));
         Random random([] { return 777u; });
         random.setSeed(123456);
-        EXPECT_EQ(cueFileIndex(c.cue, random), c.expected);
+        EXPECT_EQ(cueFileIndex(static_cast<Cue>(c.cue), random), c.expected);
         EXPECT_EQ(random.seed(), 777u); // re-seeded, and nothing drawn
     }
     EXPECT_EQ(SoundFileNames[28], "TRPKILL.WAV");
@@ -203,9 +203,9 @@ TEST(CueFile, ReseedsFromTheClockOnEveryCallWhateverTheCue)
     // Two requests in the same millisecond pick the same file, whatever came between.
     for (int cue = 1; cue <= 3; ++cue) {
         Random random([] { return 31415u; });
-        const int first = cueFileIndex(cue, random);
+        const int first = cueFileIndex(static_cast<Cue>(cue), random);
         random.draw(1000);
         random.setSeed(42);
-        EXPECT_EQ(cueFileIndex(cue, random), first) << "cue " << cue;
+        EXPECT_EQ(cueFileIndex(static_cast<Cue>(cue), random), first) << "cue " << cue;
     }
 }

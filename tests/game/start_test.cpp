@@ -17,7 +17,7 @@ protected:
 };
 
 struct CategoryList {
-    Item item;
+    Category category;
     const char* name;
     std::vector<std::string_view> entries;
 };
@@ -30,12 +30,12 @@ std::vector<std::string_view> slots(const std::string_view* first, int count)
 std::vector<CategoryList> builtInLists()
 {
     return {
-        {Item::Slova1, "Slova", slots(words::WordAndCityList.data(), words::WordListSize)},
-        {Item::Msta1, "Mesta", slots(words::WordAndCityList.data() + words::CityListOffset, words::CityListSize)},
-        {Item::Jmna1, "Jmena", slots(words::NameList.data(), words::NameListSize)},
-        {Item::Pota1, "Pocitac", slots(words::ComputerList.data(), words::ComputerListSize)},
-        {Item::Faunaaflra1, "Fauna", slots(words::NatureList.data(), words::NatureListSize)},
-        {Item::Pslov1, "Proverbs", slots(words::ProverbList.data(), words::ProverbListSize)},
+        {Category::Words, "Slova", slots(words::WordAndCityList.data(), words::WordListSize)},
+        {Category::Cities, "Mesta", slots(words::WordAndCityList.data() + words::CityListOffset, words::CityListSize)},
+        {Category::Names, "Jmena", slots(words::NameList.data(), words::NameListSize)},
+        {Category::Computers, "Pocitac", slots(words::ComputerList.data(), words::ComputerListSize)},
+        {Category::Nature, "Fauna", slots(words::NatureList.data(), words::NatureListSize)},
+        {Category::Proverbs, "Proverbs", slots(words::ProverbList.data(), words::ProverbListSize)},
     };
 }
 
@@ -43,22 +43,22 @@ std::vector<CategoryList> builtInLists()
 
 TEST_F(PuzzleStart, DrawsFromTheCheckedCategoryAtTheDrawnIndex)
 {
-    struct Case { Item item; std::uint32_t n; std::uint32_t index; const char* word; };
+    struct Case { Category category; std::uint32_t n; std::uint32_t index; const char* word; };
     const Case cases[] = {
-        {Item::Slova1, 131, 0, "SLOVO"},
-        {Item::Slova1, 131, 130, "MÍSTNOST"},
-        {Item::Msta1, 71, 0, "PRHA"},                // CityList starts at table position 131
-        {Item::Msta1, 71, 65, "VÍDEŇ"},
-        {Item::Jmna1, 131, 0, "JANA"},
-        {Item::Pota1, 71, 0, "TISKÁRNA"},
-        {Item::Faunaaflra1, 71, 1, "VůL"},
-        {Item::Pslov1, 39, 0, "KDO ŠETŘÍ, MÁ ZA TŘI"},
+        {Category::Words, 131, 0, "SLOVO"},
+        {Category::Words, 131, 130, "MÍSTNOST"},
+        {Category::Cities, 71, 0, "PRHA"},                // CityList starts at table position 131
+        {Category::Cities, 71, 65, "VÍDEŇ"},
+        {Category::Names, 131, 0, "JANA"},
+        {Category::Computers, 71, 0, "TISKÁRNA"},
+        {Category::Nature, 71, 1, "VůL"},
+        {Category::Proverbs, 39, 0, "KDO ŠETŘÍ, MÁ ZA TŘI"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
-        host.choose(c.item);
+        host.choose(c.category);
         firstDrawGives(c.index, c.n);
-        game.FormActivate();
+        game.startPuzzle();
         EXPECT_EQ(game.currentWord(), cp1250(c.word));
     }
 }
@@ -66,11 +66,11 @@ TEST_F(PuzzleStart, DrawsFromTheCheckedCategoryAtTheDrawnIndex)
 TEST_F(PuzzleStart, EveryIndexOfEveryBuiltInListCanBeDrawn)
 {
     for (const CategoryList& list : builtInLists()) {
-        host.choose(list.item);
+        host.choose(list.category);
         const auto n = static_cast<std::uint32_t>(list.entries.size());
         for (std::uint32_t index = 0; index < n; ++index) {
             firstDrawGives(index, n);
-            game.FormActivate();
+            game.startPuzzle();
             ASSERT_EQ(game.currentWord(), list.entries[index]) << list.name << " index " << index;
         }
     }
@@ -78,47 +78,47 @@ TEST_F(PuzzleStart, EveryIndexOfEveryBuiltInListCanBeDrawn)
 
 TEST_F(PuzzleStart, TheLastFiveCitySlotsGiveTheEmptyWord)
 {
-    host.choose(Item::Msta1);
+    host.choose(Category::Cities);
     for (std::uint32_t index = 66; index <= 70; ++index) {
         game.setCurrentWord("KOLO");
         firstDrawGives(index, 71);
-        game.FormActivate();
+        game.startPuzzle();
         EXPECT_EQ(game.currentWord(), "") << index;
-        EXPECT_EQ(game.model().label2, "") << index;
+        EXPECT_EQ(game.model().mask, "") << index;
         EXPECT_EQ(words::WordAndCityList[131 + index], "");
     }
 }
 
 TEST_F(PuzzleStart, CustomWordsAreDrawnBelowTheirCountAndSlotZeroWhenNoneAreLoaded)
 {
-    host.choose(Item::Vlastn1);
+    host.choose(Category::Custom);
     custom.words[0] = "PRVNI";
     custom.words[1] = "DRUHE";
     custom.words[2] = "TRETI";
     custom.count = 3;
     firstDrawGives(2, 3);
-    game.FormActivate();
+    game.startPuzzle();
     EXPECT_EQ(game.currentWord(), "TRETI");
 
     custom.count = 0; // a slot left by an earlier load is still drawn
-    game.FormActivate();
+    game.startPuzzle();
     EXPECT_EQ(game.currentWord(), "PRVNI");
 }
 
 TEST_F(PuzzleStart, EachCheckedCategoryDrawsInTurnAndNoneKeepsTheWord)
 {
-    host.checked = {Item::Slova1, Item::Pslov1, Item::Prodti1};
+    host.categories = {Category::Words, Category::Proverbs};
     clockValue = 4242;
-    game.FormActivate();
+    game.startPuzzle();
     const std::uint32_t afterWord = nextSeed(nextSeed(4242)); // the proverb draws second
     EXPECT_EQ(game.currentWord(), words::ProverbList[scaled(afterWord, 39)]);
     EXPECT_EQ(random.seed(), afterWord);
 
-    host.checked = {Item::Prodti1};
+    host.categories = {};
     game.setCurrentWord("NECHANE");
-    game.FormActivate();
+    game.startPuzzle();
     EXPECT_EQ(game.currentWord(), "NECHANE");
-    EXPECT_EQ(game.model().label2, "???????");
+    EXPECT_EQ(game.model().mask, "???????");
     EXPECT_EQ(random.seed(), 4242u); // re-seeded, nothing drawn
 }
 
@@ -137,68 +137,69 @@ TEST_F(PuzzleStart, TheMaskShowsSpacesDigitsAndSignsAndHidesEverythingElse)
         {"kolo", "????"},
         {"ÄÖ!", "???"},
     };
-    host.choose(Item::Vlastn1);
+    host.choose(Category::Custom);
     custom.count = 1;
     for (const Case& c : cases) {
         custom.words[0] = cp1250(c.word);
-        game.FormActivate();
-        EXPECT_EQ(game.model().label2, cp1250(c.mask)) << c.word;
+        game.startPuzzle();
+        EXPECT_EQ(game.model().mask, cp1250(c.mask)) << c.word;
     }
 }
 
 TEST_F(PuzzleStart, ProverbsAreLeftAlignedLowerAndOtherWordsCentred)
 {
-    host.choose(Item::Pslov1);
-    game.FormActivate();
-    EXPECT_EQ(game.model().label2Top, 72);
-    EXPECT_EQ(game.model().label2Alignment, Alignment::Left);
+    host.choose(Category::Proverbs);
+    game.startPuzzle();
+    EXPECT_EQ(game.model().maskTop, 72);
+    EXPECT_EQ(game.model().maskAlignment, Alignment::Left);
 
-    host.choose(Item::Msta1);
-    game.FormActivate();
-    EXPECT_EQ(game.model().label2Top, 24);
-    EXPECT_EQ(game.model().label2Alignment, Alignment::Center);
+    host.choose(Category::Cities);
+    game.startPuzzle();
+    EXPECT_EQ(game.model().maskTop, 24);
+    EXPECT_EQ(game.model().maskAlignment, Alignment::Center);
 }
 
 TEST_F(PuzzleStart, ResetsTheFigureAndKeysButLeavesTheLossPropertiesAndGauges)
 {
     Model& m = game.model();
-    m.image.fill(true);
-    m.image15 = m.label4 = m.label5 = m.label6 = m.label7 = true;
-    m.label8 = false;
-    m.image12Top = 3;
+    m.parts.fill(true);
+    m.extraPart = true;
+    m.patches.fill(true);
+    m.lastStepGuard = false;
+    m.sunTop = 3;
     m.keys.fill(false);
-    m.image14 = true;
-    m.image11Width = 77;
-    m.gauge1.setMaxValue(20);
-    m.gauge1.setProgress(4);
-    m.gauge2.setMaxValue(30);
-    m.gauge2.setProgress(6);
-    m.label3 = "6";
+    m.sunFace = true;
+    m.lastPartWidth = 77;
+    m.wonGauge.setMaxValue(20);
+    m.wonGauge.setProgress(4);
+    m.finishedGauge.setMaxValue(30);
+    m.finishedGauge.setProgress(6);
+    m.finished = 6;
 
-    game.FormActivate();
+    game.startPuzzle();
 
-    EXPECT_EQ(figure(m), "L8");
-    EXPECT_TRUE(m.image[0]);
-    EXPECT_EQ(m.image12Top, 301);
+    EXPECT_EQ(figure(m), "guard");
+    EXPECT_TRUE(m.parts[0]);
+    EXPECT_EQ(m.sunTop, 301);
     for (int k = 0; k < KeyCount; ++k)
         EXPECT_TRUE(m.keys[k]) << k;
-    EXPECT_TRUE(m.image14);
-    EXPECT_EQ(m.image11Width, 77);
-    EXPECT_EQ(m.gauge1.maxValue(), 20);
-    EXPECT_EQ(m.gauge1.progress(), 4);
-    EXPECT_EQ(m.gauge2.maxValue(), 30);
-    EXPECT_EQ(m.gauge2.progress(), 6);
-    EXPECT_EQ(m.label3, "6");
+    EXPECT_TRUE(m.sunFace);
+    EXPECT_EQ(m.lastPartWidth, 77);
+    EXPECT_EQ(m.wonGauge.maxValue(), 20);
+    EXPECT_EQ(m.wonGauge.progress(), 4);
+    EXPECT_EQ(m.finishedGauge.maxValue(), 30);
+    EXPECT_EQ(m.finishedGauge.progress(), 6);
+    EXPECT_EQ(m.finished, 6);
     EXPECT_TRUE(host.messages().empty());
 }
 
 TEST_F(PuzzleStart, SoundIsSetUpOnceAndAgainAfterTheMarkerIsCleared)
 {
-    game.FormActivate();
-    EXPECT_EQ(game.initMarker(), "Postup");
-    game.FormActivate();
-    game.clearInitMarker();
-    game.FormActivate();
+    game.startPuzzle();
+    EXPECT_EQ(game.isSoundSetUp(), true);
+    game.startPuzzle();
+    game.forgetSoundSetUp();
+    game.startPuzzle();
     EXPECT_EQ(host.trace(), "start init start start init");
 }
 
@@ -206,25 +207,25 @@ TEST_F(PuzzleStart, AFailedSoundSetUpStopsTheStartAndIsRetriedNextTime)
 {
     startWith("KOLO");
     press("K");
-    game.clearInitMarker();
+    game.forgetSoundSetUp();
     nextWord("JARO");
-    host.initSoundFails = true;
+    host.setUpSoundFails = true;
     host.log.clear();
 
-    EXPECT_THROW(game.FormActivate(), std::runtime_error);
+    EXPECT_THROW(game.startPuzzle(), std::runtime_error);
     EXPECT_EQ(host.trace(), "start init");
-    EXPECT_EQ(game.initMarker(), "");
+    EXPECT_EQ(game.isSoundSetUp(), false);
     EXPECT_EQ(game.currentWord(), "KOLO");       // no word drawn
-    EXPECT_EQ(game.model().label2, "K???");      // no mask rebuilt
+    EXPECT_EQ(game.model().mask, "K???");      // no mask rebuilt
     EXPECT_FALSE(game.model().keys[keyIndex("K")]);
 
-    host.initSoundFails = false;
+    host.setUpSoundFails = false;
     host.log.clear();
-    game.FormActivate();
+    game.startPuzzle();
     EXPECT_EQ(host.trace(), "start init");
-    EXPECT_EQ(game.initMarker(), "Postup");
+    EXPECT_EQ(game.isSoundSetUp(), true);
     EXPECT_EQ(game.currentWord(), "JARO");
-    EXPECT_EQ(game.model().label2, "????");
+    EXPECT_EQ(game.model().mask, "????");
 }
 
 namespace {
@@ -249,55 +250,55 @@ TEST_F(PuzzleStart, GameEndReportsTheScoreThenResetsTheCounters)
         SCOPED_TRACE(std::to_string(c.won) + " of " + std::to_string(c.maxValue));
         host.log.clear();
         Model& m = game.model();
-        m.gauge1.setMaxValue(c.maxValue);
-        m.gauge1.setProgress(c.won);
-        m.gauge2.setMaxValue(10);
-        m.gauge2.setProgress(10);
-        m.label3 = "10";
+        m.wonGauge.setMaxValue(c.maxValue);
+        m.wonGauge.setProgress(c.won);
+        m.finishedGauge.setMaxValue(10);
+        m.finishedGauge.setProgress(10);
+        m.finished = 10;
         host.spin = 10;
 
-        game.FormActivate();
+        game.startPuzzle();
 
         const auto messages = host.messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].kind, MessageKind::Custom);
         EXPECT_EQ(messages[0].text, cp1250(std::string("Vyhráls na ") + c.score + "%. A jedeme znovu."));
         // Counters are reset only once the message has been closed.
-        EXPECT_EQ(messages[0].model.label3, "10");
-        EXPECT_EQ(messages[0].model.gauge1.progress(), c.won);
-        EXPECT_EQ(m.label3, "0");
-        EXPECT_EQ(m.gauge1.progress(), 0);
-        EXPECT_EQ(m.gauge2.progress(), 0);
-        EXPECT_EQ(m.gauge1.maxValue(), c.maxValue);
-        EXPECT_EQ(m.gauge2.maxValue(), 10);
+        EXPECT_EQ(messages[0].model.finished, 10);
+        EXPECT_EQ(messages[0].model.wonGauge.progress(), c.won);
+        EXPECT_EQ(m.finished, 0);
+        EXPECT_EQ(m.wonGauge.progress(), 0);
+        EXPECT_EQ(m.finishedGauge.progress(), 0);
+        EXPECT_EQ(m.wonGauge.maxValue(), c.maxValue);
+        EXPECT_EQ(m.finishedGauge.maxValue(), 10);
     }
 }
 
 TEST_F(PuzzleStart, GameEndIsDecidedByTheSpinEditAndScoredByTheGauge)
 {
-    struct Case { const char* label3; int spin; int gaugeMax; int won; const char* score; };
+    struct Case { int finished; int spin; int gaugeMax; int won; const char* score; };
     const Case cases[] = {
-        {"9", 10, 10, 9, nullptr},
-        {"10", 10, 10, 9, "90"},
-        {"12", 10, 10, 9, "90"},
-        {"2", 3, 10, 2, nullptr},
-        {"3", 3, 10, 3, "30"},       // ends at the spin edit's 3, scored out of 10
-        {"5", 5, 3, 5, "100"},       // 5 won are clamped to the gauge's 3
-        {"1", 1, 1, 0, "0"},
-        {"1", 1, 1, 1, "100"},
+        {9, 10, 10, 9, nullptr},
+        {10, 10, 10, 9, "90"},
+        {12, 10, 10, 9, "90"},
+        {2, 3, 10, 2, nullptr},
+        {3, 3, 10, 3, "30"},       // ends at the spin edit's 3, scored out of 10
+        {5, 5, 3, 5, "100"},       // 5 won are clamped to the gauge's 3
+        {1, 1, 1, 0, "0"},
+        {1, 1, 1, 1, "100"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.label3) + " of " + std::to_string(c.spin));
+        SCOPED_TRACE(std::to_string(c.finished) + " of " + std::to_string(c.spin));
         host.log.clear();
-        game.model().gauge1.setMaxValue(c.gaugeMax);
-        game.model().gauge1.setProgress(c.won);
-        game.model().label3 = c.label3;
+        game.model().wonGauge.setMaxValue(c.gaugeMax);
+        game.model().wonGauge.setProgress(c.won);
+        game.model().finished = c.finished;
         host.spin = c.spin;
-        game.FormActivate();
+        game.startPuzzle();
         const auto messages = host.messages();
         if (!c.score) {
             EXPECT_TRUE(messages.empty());
-            EXPECT_EQ(game.model().label3, c.label3);
+            EXPECT_EQ(game.model().finished, c.finished);
             continue;
         }
         ASSERT_EQ(messages.size(), 1u);
@@ -307,63 +308,63 @@ TEST_F(PuzzleStart, GameEndIsDecidedByTheSpinEditAndScoredByTheGauge)
 
 TEST_F(PuzzleStart, TheWordDrawnBeforeTheGameEndMessageStays)
 {
-    host.choose(Item::Slova1);
-    game.model().label3 = "10";
+    host.choose(Category::Words);
+    game.model().finished = 10;
     firstDrawGives(0, 131);
-    game.FormActivate();
+    game.startPuzzle();
 
     const auto messages = host.messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].word, "SLOVO");
-    EXPECT_EQ(messages[0].model.label2, "?????");
+    EXPECT_EQ(messages[0].model.mask, "?????");
     EXPECT_EQ(host.trace(), "start init msg:custom"); // one start, one draw
     EXPECT_EQ(game.currentWord(), "SLOVO");
-    EXPECT_EQ(game.model().label2, "?????");
+    EXPECT_EQ(game.model().mask, "?????");
 }
 
 TEST_F(PuzzleStart, WordCountOkSetsBothGaugesAndStartsNothing)
 {
     Model& m = game.model();
-    m.gauge1.setProgress(5);
-    m.gauge2.setProgress(7);
-    m.label3 = "7";
+    m.wonGauge.setProgress(5);
+    m.finishedGauge.setProgress(7);
+    m.finished = 7;
     host.spin = 6;
     game.applyWordCount();
-    EXPECT_EQ(m.gauge1.maxValue(), 6);
-    EXPECT_EQ(m.gauge2.maxValue(), 6);
-    EXPECT_EQ(m.gauge1.progress(), 5);
-    EXPECT_EQ(m.gauge2.progress(), 6); // lowered with its MaxValue
-    EXPECT_EQ(m.label3, "7");
+    EXPECT_EQ(m.wonGauge.maxValue(), 6);
+    EXPECT_EQ(m.finishedGauge.maxValue(), 6);
+    EXPECT_EQ(m.wonGauge.progress(), 5);
+    EXPECT_EQ(m.finishedGauge.progress(), 6); // lowered with its MaxValue
+    EXPECT_EQ(m.finished, 7);
     EXPECT_EQ(host.trace(), "");
 }
 
-TEST_F(PuzzleStart, ZnovuResetsTheGaugesButNotLabel3AndStartsAPuzzle)
+TEST_F(PuzzleStart, ZnovuResetsTheGaugesButNotTheFinishedCountAndStartsAPuzzle)
 {
     startWith("KOLO");
     press("B");
     Model& m = game.model();
-    m.gauge1.setProgress(2);
-    m.gauge2.setProgress(2);
-    m.label3 = "2";
+    m.wonGauge.setProgress(2);
+    m.finishedGauge.setProgress(2);
+    m.finished = 2;
     host.spin = 20;
     host.log.clear();
 
     game.restart();
 
     EXPECT_EQ(host.trace(), "start");
-    EXPECT_EQ(m.gauge2.maxValue(), 20);
-    EXPECT_EQ(m.gauge1.maxValue(), 10); // only the word-count OK sets it
-    EXPECT_EQ(m.gauge1.progress(), 0);
-    EXPECT_EQ(m.gauge2.progress(), 0);
-    EXPECT_EQ(m.label3, "2");
-    EXPECT_EQ(figure(m), "L8");
-    EXPECT_EQ(m.label2, "????");
+    EXPECT_EQ(m.finishedGauge.maxValue(), 20);
+    EXPECT_EQ(m.wonGauge.maxValue(), 10); // only the word-count OK sets it
+    EXPECT_EQ(m.wonGauge.progress(), 0);
+    EXPECT_EQ(m.finishedGauge.progress(), 0);
+    EXPECT_EQ(m.finished, 2);
+    EXPECT_EQ(figure(m), "guard");
+    EXPECT_EQ(m.mask, "????");
 
-    // The finished puzzles still count: with Label3 at the spin edit's value "Znovu" ends the game.
-    m.label3 = "20";
+    // The finished puzzles still count: with the finished count at the spin edit's value "Znovu" ends the game.
+    m.finished = 20;
     game.restart();
     EXPECT_EQ(host.messages().size(), 1u);
-    EXPECT_EQ(m.label3, "0");
+    EXPECT_EQ(m.finished, 0);
 }
 
 TEST(BuiltInWords, EveryEntryIsMaskedToItsLengthAndEveryHiddenCharacterHasAKey)
@@ -373,7 +374,7 @@ TEST(BuiltInWords, EveryEntryIsMaskedToItsLengthAndEveryHiddenCharacterHasAKey)
         revealable.insert(key.reveal.begin(), key.reveal.end());
 
     FakeHost host;
-    host.choose(Item::Vlastn1);
+    host.choose(Category::Custom);
     words::CustomWords custom;
     custom.count = 1;
     Random random;
@@ -382,8 +383,8 @@ TEST(BuiltInWords, EveryEntryIsMaskedToItsLengthAndEveryHiddenCharacterHasAKey)
         for (std::size_t i = 0; i < list.entries.size(); ++i) {
             const std::string entry(list.entries[i]);
             custom.words[0] = entry;
-            game.FormActivate();
-            const std::string& mask = game.model().label2;
+            game.startPuzzle();
+            const std::string& mask = game.model().mask;
             ASSERT_EQ(mask.size(), entry.size()) << list.name << " " << i;
             for (std::size_t p = 0; p < entry.size(); ++p) {
                 EXPECT_TRUE(mask[p] == entry[p] || (mask[p] == '?' && revealable.count(entry[p])))

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "fixtures.h" // MixerTicks and the short MIDI file of the media player's tests
+#include "game/cues.h"
 #include "sound/mediaplayer.h"
 
 using wintest::Window;
@@ -17,13 +18,9 @@ namespace {
 QStringList cueFileNames()
 {
     QStringList names;
-    for (int n = 1; n <= 15; ++n)
-        names << QStringLiteral("TRP%1.WAV").arg(n);
-    for (int n = 0; n <= 9; ++n)
-        names << QStringLiteral("TRPJO%1.WAV").arg(n);
-    for (int n = 1; n <= 3; ++n)
-        names << QStringLiteral("TRPWIN%1.WAV").arg(n);
-    return names << QStringLiteral("TRPKILL.WAV") << QStringLiteral("TRPTRP.WAV");
+    for (std::string_view name : game::SoundFileNames)
+        names << QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return names;
 }
 
 // "open TRP3.WAV", "play TRP3.WAV": the action with the file's bare name.
@@ -83,9 +80,9 @@ class SoundTest : public QObject {
         return temp->path();
     }
 
-    void startWith(const QString& word)
+    // Forgets what the players did so far.
+    void clearCues()
     {
-        QVERIFY(fx.startWith(word));
         cues.clear();
         cuePaths.clear();
     }
@@ -125,7 +122,8 @@ private slots:
         QFETCH(QString, file);
         create();
         QVERIFY(fx.show());
-        startWith(QStringLiteral("KOLO"));
+        QVERIFY(fx.startWith(QStringLiteral("KOLO")));
+        clearCues();
         fx.clock = clock;
         Window::click(f().A);
         QCOMPARE(cues, (QStringList{QStringLiteral("open ") + file, QStringLiteral("play ") + file}));
@@ -149,7 +147,8 @@ private slots:
         QFETCH(QStringList, expected);
         create();
         QVERIFY(fx.show());
-        startWith(QStringLiteral("DĚJEPIS"));
+        QVERIFY(fx.startWith(QStringLiteral("DĚJEPIS")));
+        clearCues();
         fx.clock = clock;
         Window::click(f().E); // reveals E and Ě: one cue for each position
         QCOMPARE(fx.mask(), QStringLiteral("?Ě?E???"));
@@ -172,7 +171,8 @@ private slots:
         QFETCH(QStringList, expected);
         create();
         QVERIFY(fx.show());
-        startWith(QStringLiteral("BABA"));
+        QVERIFY(fx.startWith(QStringLiteral("BABA")));
+        clearCues();
         Window::click(f().B);
         cues.clear();
         fx.clock = clock;
@@ -190,7 +190,8 @@ private slots:
         create();
         QVERIFY(fx.show());
         f().Prolidskslovnk1->trigger();
-        startWith(QStringLiteral("KOLO"));
+        QVERIFY(fx.startWith(QStringLiteral("KOLO")));
+        clearCues();
         Window::click(f().A);
         QCOMPARE(cues, played({"TRPTRP.WAV"}));
         cues.clear();
@@ -223,7 +224,8 @@ private slots:
         create();
         QVERIFY(fx.show());
         fx.w->findChild<QAction*>(difficulty)->trigger();
-        startWith(QStringLiteral("KOLO"));
+        QVERIFY(fx.startWith(QStringLiteral("KOLO")));
+        clearCues();
         Window::click(f().A);
         QCOMPARE(cues, first);
         cues.clear();
@@ -238,11 +240,13 @@ private slots:
         QVERIFY(f().Zvuky1->isChecked());
         f().Zvuky1->trigger();
         QVERIFY(!f().Zvuky1->isChecked());
-        startWith(QStringLiteral("KOLO"));
+        QVERIFY(fx.startWith(QStringLiteral("KOLO")));
+        clearCues();
         for (QPushButton* key : {f().A, f().O, f().K, f().l}) // a miss, hits and a win
             Window::click(key);
         f().Prolidskslovnk1->trigger();
-        startWith(QStringLiteral("KOLO"));
+        QVERIFY(fx.startWith(QStringLiteral("KOLO")));
+        clearCues();
         for (QPushButton* key : {f().O, f().A, f().B}) // a hit, the trap and a loss
             Window::click(key);
         QCOMPARE(fx.boxes.size(), 2);
@@ -288,7 +292,8 @@ private slots:
         // Another current folder changes nothing: neither the paths nor what plays.
         temp = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir::setCurrent(temp->path()));
-        startWith(QStringLiteral("KOLO"));
+        QVERIFY(fx.startWith(QStringLiteral("KOLO")));
+        clearCues();
         Window::click(f().A);
         QCOMPARE(cuePaths, QStringList{QDir(home).filePath(QStringLiteral("TRP1.WAV"))});
         QCOMPARE(QString::fromStdString(fx.w->MediaPlayer2.fileName()), musicPath);
@@ -387,7 +392,7 @@ private slots:
         QVERIFY(fx.boxes[0].text.endsWith(QLatin1Char('.')));
         QVERIFY(fx.mask().isEmpty()); // no word was drawn
         QVERIFY(fx.w->rules().currentWord().empty());
-        QVERIFY(fx.w->rules().initMarker().empty());
+        QVERIFY(!fx.w->rules().isSoundSetUp());
         QVERIFY(!fx.w->MediaPlayer2.isOpen());
 
         // "Hudba" with nothing open is refused and its mark stays, either way.
@@ -407,13 +412,13 @@ private slots:
         QCOMPARE(fx.boxes.size(), 4);
         QCOMPARE(fx.boxes[3].text, fx.boxes[0].text);
         QVERIFY(fx.mask().isEmpty());
-        QVERIFY(fx.w->rules().initMarker().empty());
+        QVERIFY(!fx.w->rules().isSoundSetUp());
 
         QVERIFY(QDir::setCurrent(home));
         f().Odzatku1->trigger();
         QCOMPARE(fx.boxes.size(), 4);
         QVERIFY(!fx.mask().isEmpty());
-        QCOMPARE(fx.w->rules().initMarker(), std::string("Postup"));
+        QVERIFY(fx.w->rules().isSoundSetUp());
         QCOMPARE(QString::fromStdString(fx.w->MediaPlayer2.fileName()), QDir(home).filePath(QStringLiteral("TRAPELKA.MID")));
         QVERIFY(fx.w->MediaPlayer2.isOpen());
         f().Hudba1->trigger();
@@ -431,7 +436,8 @@ private slots:
         for (int n = 1; n <= 15; ++n)
             QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("TRP%1.WAV").arg(n))));
         f().Prolidskslovnk1->trigger();
-        startWith(QStringLiteral("KOLO"));
+        QVERIFY(fx.startWith(QStringLiteral("KOLO")));
+        clearCues();
         Window::click(f().A); // the trap sound is still there
         QCOMPARE(cues, played({"TRPTRP.WAV"}));
         cues.clear();

@@ -1,19 +1,12 @@
 // The real main window on the offscreen platform: guesses by mouse and keyboard, the
 // activation, the menu commands, the boxes and what the player sees.
-#include <QtTest>
-#include <QApplication>
-#include <QFontDatabase>
-#include <QFileDialog>
-#include <QLabel>
-#include <QPushButton>
-#include <QSpinBox>
-#include <memory>
+#include "windowfixture.h"
 
-#include "game/keys.h"
-#include "ui/gallows.h"
-#include "ui/messages.h"
-#include "words/cp1250.h"
-#include TRAPELKA_FORM_HEADER
+#include <QFontDatabase>
+#include <QSpinBox>
+#include <set>
+
+using wintest::Window;
 
 namespace {
 
@@ -45,58 +38,89 @@ int countColour(const QImage& image, const QRect& area, QRgb colour)
 
 } // namespace
 
+// Each letter key on a word that holds its letters, and the mask after one click: a
+// swapped handler or a key that reveals another's letter shows here.
+struct KeyRow {
+    const char* key;
+    const char* word;
+    const char* mask;
+};
+constexpr KeyRow KeyRows[] = {
+    {"A", "MÁMA", "?Á?A"}, {"B", "BOB", "B?B"}, {"C", "CENA", "C???"}, {"CW", "ČAS", "Č??"},
+    {"D", "DŮM", "D??"}, {"DW", "ĎÁBEL", "Ď????"}, {"E", "PĚKNÉ LETO", "?Ě??É ?E??"},
+    {"F", "FÍK", "F??"}, {"G", "GUMA", "G???"}, {"H", "HRAD", "H???"}, {"I", "PIVNÍ", "?I??Í"},
+    {"J", "JEŽ", "J??"}, {"K", "KOLO", "K???"}, {"l", "KOLO", "??L?"}, {"M", "MÍČ", "M??"},
+    {"N", "NOS", "N??"}, {"NW", "KŮŇ", "??Ň"}, {"O", "ÓDA NOVÁ", "Ó?? ?O??"}, {"P", "PES", "P??"},
+    {"Q", "QUIZ", "Q???"}, {"R", "RYBA", "R???"}, {"RW", "ŘEKA", "Ř???"}, {"S", "SŮL", "S??"},
+    {"SW", "ŠKOLA", "Š????"}, {"T", "TÁTA", "T?T?"}, {"TW", "ŤUK", "Ť??"},
+    {"U", "ÚTULNÝ DůM", "Ú?U??? ?ů?"}, {"V", "VODA", "V???"}, {"W", "WEB", "W??"},
+    {"X", "XENON", "X????"}, {"Y", "MÝTY", "?Ý?Y"}, {"Z", "ZUB", "Z??"}, {"ZW", "ŽÁBA", "Ž???"},
+};
+
 class WindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> w;
+    Window fx;
     QList<Seen> seen;
-    int clockCalls = 0;
 
-    Ui::TForm1& f() { return w->form(); }
-    bool large() const { return w->property("clientWidth").toInt() == 338; }
+    Ui::TForm1& f() { return fx.f(); }
+    bool large() const { return fx.large(); }
     QImage scene() { return f().ClientArea->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-    // Starts a new puzzle whose word is the first of `list` (a custom list of one entry).
-    void startWith(const char* word)
-    {
-        w->customWords().words[0] = words::toCp1250(word);
-        w->customWords().count = 1;
-        for (QAction* a : {f().Slova1, f().Msta1, f().Jmna1, f().Pota1, f().Pslov1, f().Faunaaflra1})
-            a->setChecked(false);
-        f().Vlastn1->setChecked(true);
-        f().Odzatku1->trigger();
-        QCOMPARE(QString::fromStdString(words::fromCp1250(w->rules().currentWord())), QString::fromUtf8(word));
-    }
-    void click(QPushButton* key) { QTest::mouseClick(key, Qt::LeftButton); }
+    static void click(QPushButton* key) { Window::click(key); }
 
 private slots:
     void init()
     {
         seen.clear();
-        clockCalls = 0;
-        ui::setBoxHook([this](const ui::BoxRequest& box) {
+        fx.create();
+        fx.onBox = [this](const ui::BoxRequest& box) {
             seen.append({box, f().Image14->isVisible(), f().Image11->width(), f().Image11->isVisible(),
                          f().Label3->text(), f().Gauge1->progress(), f().Gauge2->progress(), f().Label2->text()});
-        });
-        w = std::make_unique<TForm1>();
-        w->random().setClock([this] {
-            ++clockCalls;
-            return 4242u;
-        });
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        };
+        QVERIFY(fx.show());
     }
 
-    void cleanup()
+    void cleanup() { fx.destroy(); }
+
+    void theKeyRowsCoverEveryLetterKeyOnce()
     {
-        w.reset();
-        ui::setBoxHook({});
+        std::set<std::string> names;
+        for (const KeyRow& row : KeyRows) {
+            QVERIFY2(fx.key(row.key), row.key);
+            names.insert(row.key);
+        }
+        QCOMPARE(int(names.size()), game::KeyCount);
+        QCOMPARE(int(std::size(KeyRows)), game::KeyCount);
+    }
+
+    void everyKeyRevealsItsOwnLetters_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("mask");
+        for (const KeyRow& row : KeyRows)
+            QTest::newRow(row.key) << QString::fromLatin1(row.key) << QString::fromUtf8(row.word)
+                                   << QString::fromUtf8(row.mask);
+    }
+
+    void everyKeyRevealsItsOwnLetters()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, word);
+        QFETCH(QString, mask);
+        f().Zvuky1->setChecked(false);
+        QVERIFY(fx.startWith(word));
+        QPushButton* button = fx.key(key.toStdString());
+        QCOMPARE(fx.press(button), mask);
+        QVERIFY(button->isHidden());
+        QVERIFY(f().Image1->isHidden()); // a hit, no miss
+        QVERIFY(seen.isEmpty());
     }
 
     void theWindowHasItsClientSizeAndTitle()
     {
         QCOMPARE(f().ClientArea->size(), large() ? QSize(338, 419) : QSize(275, 400));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Trapelka - Slova"));
+        QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - Slova"));
         QCOMPARE(f().IMAGE0->size(), f().ClientArea->size());
     }
 
@@ -119,8 +143,8 @@ private slots:
 
     void activationStartsExactlyOnePuzzle()
     {
-        QVERIFY(w->isActivated());
-        QCOMPARE(clockCalls, 1);
+        QVERIFY(fx.w->isActivated());
+        QCOMPARE(fx.clockCalls, 1);
         const QString mask = f().Label2->text();
         QVERIFY(!mask.isEmpty());
         QCOMPARE(f().Label2->y(), 24); // also in the large layout, whose stored Top is 30
@@ -135,18 +159,18 @@ private slots:
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        w->showMinimized();
-        w->showNormal();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QCOMPARE(clockCalls, 1);
+        fx.w->showMinimized();
+        fx.w->showNormal();
+        fx.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx.w.get()));
+        QCOMPARE(fx.clockCalls, 1);
         QCOMPARE(f().Label2->text(), mask);
     }
 
     void aClickRevealsAndAMissAddsAPart()
     {
         f().Zvuky1->setChecked(false);
-        startWith("KOLO");
+        QVERIFY(fx.startWith(QStringLiteral("KOLO")));
         QCOMPARE(f().Label2->text(), QStringLiteral("????"));
         click(f().O);
         QCOMPARE(f().Label2->text(), QStringLiteral("?O?O"));
@@ -173,7 +197,7 @@ private slots:
     void theKeyboardGuessesAndMovesTheFocus()
     {
         f().Zvuky1->setChecked(false);
-        startWith("BABA");
+        QVERIFY(fx.startWith(QStringLiteral("BABA")));
         f().A->setFocus();
         QCOMPARE(QApplication::focusWidget(), f().A);
         QTest::keyClick(f().A, Qt::Key_Space);
@@ -182,7 +206,7 @@ private slots:
         QVERIFY(!qobject_cast<QPushButton*>(QApplication::focusWidget()));
 
         // Enter with no button focused presses the first key still shown: B.
-        QTest::keyClick(w.get(), Qt::Key_Return);
+        QTest::keyClick(fx.w.get(), Qt::Key_Return);
         QCOMPARE(seen.size(), 1); // "BABA" is solved
         QCOMPARE(f().Label3->text(), QStringLiteral("1"));
 
@@ -203,7 +227,7 @@ private slots:
         f().E->setFocus();
         QVERIFY(f().E->isDefault());
         QVERIFY(!f().A->isDefault());
-        w->setFocus();
+        fx.w->setFocus();
         QVERIFY(f().A->isDefault());
         QVERIFY(f().E->isDefault());
     }
@@ -211,7 +235,7 @@ private slots:
     void theDifficultyIsLockedAfterTheFirstMiss()
     {
         f().Zvuky1->setChecked(false);
-        startWith("KOLO");
+        QVERIFY(fx.startWith(QStringLiteral("KOLO")));
         f().Obtnost1->trigger();
         QVERIFY(f().Obtnost1->isChecked());
         QVERIFY(!f().Prodti1->isChecked());
@@ -234,12 +258,12 @@ private slots:
                     {f().Slova1, "Trapelka - Slova"}};
         for (const auto& row : rows) {
             row.item->trigger();
-            QCOMPARE(w->windowTitle(), QString::fromUtf8(row.caption));
+            QCOMPARE(fx.w->windowTitle(), QString::fromUtf8(row.caption));
             for (QAction* a : {f().Slova1, f().Msta1, f().Jmna1, f().Pota1, f().Pslov1, f().Faunaaflra1, f().Vlastn1})
                 QCOMPARE(a->isChecked(), a == row.item);
         }
         QCOMPARE(f().Label2->text(), mask);
-        QCOMPARE(clockCalls, 1);
+        QCOMPARE(fx.clockCalls, 1);
     }
 
     void wordCountOkClampsTheGauges()
@@ -248,10 +272,10 @@ private slots:
         QVERIFY(f().GroupBox1->isVisible());
         f().Kolikslovbudehdat1->trigger();
         QVERIFY(f().GroupBox1->isVisible());
-        game::Model& model = w->rules().model();
-        model.gauge1.setProgress(6);
-        model.gauge2.setProgress(8);
-        model.label3 = "8";
+        game::Model& model = fx.w->rules().model();
+        model.wonGauge.setProgress(6);
+        model.finishedGauge.setProgress(8);
+        model.finished = 8;
         f().SpinEdit1->setValue(5);
         click(f().Button1);
         QVERIFY(f().GroupBox1->isHidden());
@@ -261,7 +285,7 @@ private slots:
         QCOMPARE(f().Gauge2->progress(), 5);
         QCOMPARE(f().Label3->text(), QStringLiteral("8"));
 
-        w->guarded([this] { w->FormActivate(); });
+        fx.w->guarded([this] { fx.w->FormActivate(); });
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].box.kind, ui::BoxKind::Custom);
         QCOMPARE(seen[0].box.text, QStringLiteral("Vyhráls na 100%. A jedeme znovu."));
@@ -271,10 +295,10 @@ private slots:
 
     void znovuResetsTheGaugesButNotTheFinishedCount()
     {
-        game::Model& model = w->rules().model();
-        model.gauge1.setProgress(1);
-        model.gauge2.setProgress(2);
-        model.label3 = "2";
+        game::Model& model = fx.w->rules().model();
+        model.wonGauge.setProgress(1);
+        model.finishedGauge.setProgress(2);
+        model.finished = 2;
         f().SpinEdit1->setValue(20);
         f().Odzatku1->trigger();
         QCOMPARE(f().Gauge1->progress(), 0);
@@ -282,13 +306,13 @@ private slots:
         QCOMPARE(f().Gauge2->maxValue(), 20);
         QCOMPARE(f().Gauge1->maxValue(), 10);
         QCOMPARE(f().Label3->text(), QStringLiteral("2"));
-        QCOMPARE(clockCalls, 2);
+        QCOMPARE(fx.clockCalls, 2);
     }
 
     void aLossShowsTheSunsFaceWhileTheMessageIsOpen()
     {
         f().Zvuky1->setChecked(false);
-        startWith("KOLO");
+        QVERIFY(fx.startWith(QStringLiteral("KOLO")));
         f().Prolidskslovnk1->trigger();
         click(f().A);
         QVERIFY(f().Image5->isVisible());
@@ -314,16 +338,16 @@ private slots:
     {
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("missing.KIL"));
-        QTimer::singleShot(0, w.get(), [this, missing] {
-            w->OpenDialog1()->selectFile(missing);
-            static_cast<QDialog*>(w->OpenDialog1())->accept();
+        QTimer::singleShot(0, fx.w.get(), [this, missing] {
+            fx.w->OpenDialog1()->selectFile(missing);
+            static_cast<QDialog*>(fx.w->OpenDialog1())->accept();
         });
         f().Vlastn1->trigger();
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].box.kind, ui::BoxKind::Error);
         QCOMPARE(seen[0].box.caption, ui::applicationTitle());
         QCOMPARE(seen[0].box.text, QStringLiteral("File not found."));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Trapelka - ") + missing);
+        QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - ") + missing);
         QVERIFY(f().Vlastn1->isChecked());
         QVERIFY(!f().Slova1->isChecked());
         click(f().A); // the game goes on
@@ -345,7 +369,6 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, key);
         QFETCH(QString, caption);
-        ui::setBoxHook({});
         QString title;
         QString text;
         QTimer::singleShot(0, this, [&] {
@@ -356,7 +379,7 @@ private slots:
                 text += label->text();
             QTest::keyClick(box, Qt::Key(key));
         });
-        ui::showMessageDialog(ui::BoxKind(kind), QStringLiteral("Ahoj"));
+        ui::showBox(ui::messageDialog(ui::BoxKind(kind), QStringLiteral("Ahoj")));
         QCOMPARE(title, caption);
         QCOMPARE(text, QStringLiteral("Ahoj"));
         QVERIFY(!QApplication::activeModalWidget());
@@ -370,8 +393,8 @@ private slots:
         QCOMPARE(image.pixel(150, 303), Grass);
         QCOMPARE(image.pixel(f().Image13->x() + 10, 303), Grass);
 
-        w->rules().model().image12Top = 273;
-        w->syncFromModel();
+        fx.w->rules().model().sunTop = 273;
+        fx.w->syncFromModel();
         image = scene();
         const QRect sun = f().Image12->geometry();
         QVERIFY(countColour(image, QRect(sun.x(), 273, sun.width(), 27), Sun) > 100);
@@ -392,33 +415,31 @@ private slots:
     {
         QFETCH(int, part);
         QFETCH(QString, patch);
-        game::Model& model = w->rules().model();
+        game::Model& model = fx.w->rules().model();
         for (int k = 1; k <= part; ++k)
-            model.image[k] = true;
-        w->syncFromModel();
-        const QRect area = w->findChild<QLabel*>(patch)->geometry();
+            model.parts[k] = true;
+        fx.w->syncFromModel();
+        const QRect area = fx.w->findChild<QLabel*>(patch)->geometry();
         QImage image = scene();
         QVERIFY(countColour(image, area, Sky) < area.width() * area.height());
-        if (patch == QLatin1String("Label4")) model.label4 = true;
-        if (patch == QLatin1String("Label5")) model.label5 = true;
-        if (patch == QLatin1String("Label6")) model.label6 = true;
-        w->syncFromModel();
+        model.patches[game::OverPart8 + (part - 8)] = true;
+        fx.w->syncFromModel();
         image = scene();
         QCOMPARE(countColour(image, area, Sky), area.width() * area.height());
     }
 
     void theHangedManShowsNoArrowAtHisRestingWidth()
     {
-        game::Model& model = w->rules().model();
+        game::Model& model = fx.w->rules().model();
         for (int k = 1; k <= 11; ++k)
-            model.image[k] = true;
-        w->syncFromModel();
+            model.parts[k] = true;
+        fx.w->syncFromModel();
         const QRect man = f().Image11->geometry();
         QCOMPARE(man.width(), 35);
         const QRect right(man.x() + 35, man.y(), 42, man.height());
         QCOMPARE(countColour(scene(), right, Red), 0);
-        model.image11Width = 77;
-        w->syncFromModel();
+        model.lastPartWidth = 77;
+        fx.w->syncFromModel();
         QVERIFY(countColour(scene(), right, Red) > 20);
     }
 
@@ -437,11 +458,11 @@ private slots:
 
     void konecClosesWithoutAQuestion()
     {
-        QCOMPARE(w->rules().initMarker(), std::string("Postup"));
+        QVERIFY(fx.w->rules().isSoundSetUp());
         f().Konec1->trigger();
-        QVERIFY(w->isHidden());
+        QVERIFY(fx.w->isHidden());
         QVERIFY(seen.isEmpty());
-        QVERIFY(w->rules().initMarker().empty());
+        QVERIFY(!fx.w->rules().isSoundSetUp());
     }
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the window tests share: the real main window with every box recorded instead of
-// shown, a clock that the test sets, a word that the test chooses, and answers to the
-// window's modal dialogs given from inside their loops.
+// shown, a clock that the test sets, a word that the test chooses, its keys pressed, and
+// answers to the window's modal dialogs given from inside their loops. The helpers return
+// what they found; the tests assert it.
 #include <QtTest>
 #include <QApplication>
 #include <QFileDialog>
@@ -12,7 +13,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 
+#include "game/keys.h"
+#include "tests/support/recordedboxes.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
 #include "words/cp1250.h"
@@ -38,12 +42,11 @@ public:
         boxes.clear();
         clockCalls = 0;
         clock = 4242;
-        ui::setBoxHook([this](const ui::BoxRequest& box) {
+        w = std::make_unique<TForm1>(testsupport::boxesTo([this](const ui::BoxRequest& box) {
             boxes.append(box);
             if (onBox)
                 onBox(box);
-        });
-        w = std::make_unique<TForm1>();
+        }));
         w->random().setClock([this] {
             ++clockCalls;
             return clock;
@@ -60,7 +63,6 @@ public:
     void destroy()
     {
         w.reset();
-        ui::setBoxHook({});
         onBox = nullptr;
     }
 
@@ -82,6 +84,26 @@ public:
     }
 
     static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+    // The letter key of that name in the table of keys ("A", "CW", "l", ...).
+    QPushButton* key(std::string_view name)
+    {
+        return w->findChild<QPushButton*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    }
+    QPushButton* key(int index) { return key(game::LetterKeys.at(index).name); }
+
+    // Clicks the letter key and returns the mask that it leaves.
+    QString press(QPushButton* letterKey)
+    {
+        click(letterKey);
+        return mask();
+    }
+
+    // Waits until `count` boxes have been shown; false when they do not come.
+    [[nodiscard]] bool waitForBoxes(qsizetype count)
+    {
+        return QTest::qWaitFor([this, count] { return boxes.size() >= count; });
+    }
 
     // Types `text` into `control` key by key; "\n" is the Enter key. Unlike
     // QTest::keyClicks this also types letters beyond Latin-1.

@@ -12,21 +12,18 @@ GaugeWidget::GaugeWidget(QWidget *parent) : QWidget(parent)
 
 void GaugeWidget::setProgress(int value)
 {
-    value = std::clamp(value, 0, m_maxValue);
-    if (value == m_progress)
-        return;
-    m_progress = value;
-    update();
+    const game::Gauge before = m_range;
+    m_range.setProgress(value);
+    if (m_range.progress() != before.progress())
+        update();
 }
 
 void GaugeWidget::setMaxValue(int value)
 {
-    value = std::max(value, 0);
-    if (value == m_maxValue)
-        return;
-    m_maxValue = value;
-    m_progress = std::min(m_progress, m_maxValue);
-    update();
+    const game::Gauge before = m_range;
+    m_range.setMaxValue(value);
+    if (m_range.maxValue() != before.maxValue() || m_range.progress() != before.progress())
+        update();
 }
 
 void GaugeWidget::setForeColor(const QColor &color)
@@ -43,9 +40,9 @@ void GaugeWidget::setBackColor(const QColor &color)
 
 int GaugeWidget::percentDone() const
 {
-    if (m_maxValue == 0)
+    if (m_range.maxValue() == 0)
         return 0;
-    return static_cast<int>(qint64(m_progress) * 100 / m_maxValue);
+    return static_cast<int>(qint64(m_range.progress()) * 100 / m_range.maxValue());
 }
 
 QString GaugeWidget::percentText() const
@@ -64,7 +61,7 @@ void GaugeWidget::paintEvent(QPaintEvent *)
     const QRect frame = rect();
     const QRect inside = frame.adjusted(1, 1, -1, -1);
     const int fillWidth =
-        m_maxValue == 0 ? 0 : static_cast<int>(qint64(inside.width()) * m_progress / m_maxValue);
+        m_range.maxValue() == 0 ? 0 : static_cast<int>(qint64(inside.width()) * m_range.progress() / m_range.maxValue());
     const QRect filled(inside.left(), inside.top(), fillWidth, inside.height());
     const QRect empty(inside.left() + fillWidth, inside.top(), inside.width() - fillWidth, inside.height());
 

@@ -4,8 +4,11 @@
 #include <QString>
 #include <QWidget>
 
+#include "game/model.h"
+
 // A horizontal progress bar with a one-pixel black frame and its whole-number percentage written
-// in the middle, inverted against the bar. Progress always stays within 0..maxValue.
+// in the middle, inverted against the bar. Progress always stays within 0..maxValue, kept by
+// the rules' own gauge.
 class GaugeWidget : public QWidget
 {
     Q_OBJECT
@@ -17,11 +20,11 @@ class GaugeWidget : public QWidget
 public:
     explicit GaugeWidget(QWidget *parent = nullptr);
 
-    int progress() const { return m_progress; }
+    int progress() const { return m_range.progress(); }
     // Clamps the value to 0..maxValue.
     void setProgress(int value);
 
-    int maxValue() const { return m_maxValue; }
+    int maxValue() const { return m_range.maxValue(); }
     // A negative value counts as 0; a progress above the new maximum drops to it.
     void setMaxValue(int value);
 
@@ -42,8 +45,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    int m_progress = 0;
-    int m_maxValue = 100;
+    game::Gauge m_range{100};
     QColor m_foreColor = Qt::black;
     QColor m_backColor = Qt::white;
 };

@@ -1,0 +1,128 @@
+// The one place where the rules' model meets the form: the model written onto the
+// controls, and the menu's check marks and the spin edit read for the rules.
+#include "ui/gallows.h"
+
+#include TRAPELKA_FORM_HEADER
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "game/keys.h"
+#include "ui/accessibility.h"
+#include "words/cp1250.h"
+
+namespace {
+
+QString unicode(const std::string& cp1250) { return QString::fromStdString(words::fromCp1250(cp1250)); }
+
+// The most characters of the mask that Label2 is given: many times what its width shows,
+// yet few enough that the word of a line of megabytes does not stall the window for
+// seconds at every guess. A centred mask keeps its middle, a left-aligned one its start.
+constexpr std::size_t ShownMaskLength = 2048;
+
+std::string shownMask(const std::string& mask, game::Alignment alignment)
+{
+    if (mask.size() <= ShownMaskLength)
+        return mask;
+    const std::size_t start = alignment == game::Alignment::Left ? 0 : (mask.size() - ShownMaskLength) / 2;
+    return mask.substr(start, ShownMaskLength);
+}
+
+} // namespace
+
+void TForm1::syncFromModel()
+{
+    const game::Model& model = m_game.model();
+    ui->Label2->setText(unicode(shownMask(model.mask, model.maskAlignment)));
+    ui->Label2->move(ui->Label2->x(), model.maskTop);
+    ui->Label2->setAlignment(Qt::AlignTop
+                             | (model.maskAlignment == game::Alignment::Left ? Qt::AlignLeft : Qt::AlignHCenter));
+    Picture* const parts[] = {ui->IMAGE0, ui->Image1, ui->Image2, ui->Image3, ui->Image4, ui->Image5,
+                              ui->Image6, ui->Image7, ui->Image8, ui->Image9, ui->Image10, ui->Image11};
+    for (int k = 1; k <= game::LastPart; ++k)
+        parts[k]->setVisible(model.parts[k]);
+    ui->Image11->resize(model.lastPartWidth, ui->Image11->height());
+    ui->Image15->setVisible(model.extraPart);
+    ui->Label4->setVisible(model.patches[game::OverPart8]);
+    ui->Label5->setVisible(model.patches[game::OverPart9]);
+    ui->Label6->setVisible(model.patches[game::OverPart10]);
+    ui->Label7->setVisible(model.patches[game::OverExtraPart]);
+    ui->Label8->setVisible(model.lastStepGuard);
+    ui->Image12->move(ui->Image12->x(), model.sunTop);
+    ui->Image14->setVisible(model.sunFace);
+    for (int i = 0; i < game::KeyCount; ++i) {
+        // A focused key that hides itself hands the focus to the window.
+        if (!model.keys[i] && m_keys[i]->hasFocus())
+            setFocus(Qt::OtherFocusReason);
+        m_keys[i]->setVisible(model.keys[i]);
+    }
+    ui->Label3->setText(QString::number(model.finished));
+    ui->Gauge1->setMaxValue(model.wonGauge.maxValue());
+    ui->Gauge1->setProgress(model.wonGauge.progress());
+    ui->Gauge2->setMaxValue(model.finishedGauge.maxValue());
+    ui->Gauge2->setProgress(model.finishedGauge.progress());
+    ui::updateAccessibleState(*ui, model, difficulty());
+}
+
+void TForm1::message(game::MessageKind kind, const std::string& text)
+{
+    syncFromModel(); // the player sees exactly what the rules have set so far
+    const ui::BoxKind box = kind == game::MessageKind::Warning       ? ui::BoxKind::Warning
+                            : kind == game::MessageKind::Information ? ui::BoxKind::Information
+                                                                     : ui::BoxKind::Custom;
+    m_boxes->show(ui::messageDialog(box, unicode(text)));
+}
+
+QAction* TForm1::categoryItem(game::Category category) const
+{
+    switch (category) {
+    case game::Category::Words: return ui->Slova1;
+    case game::Category::Cities: return ui->Msta1;
+    case game::Category::Names: return ui->Jmna1;
+    case game::Category::Computers: return ui->Pota1;
+    case game::Category::Nature: return ui->Faunaaflra1;
+    case game::Category::Custom: return ui->Vlastn1;
+    case game::Category::Proverbs: return ui->Pslov1;
+    }
+    return nullptr;
+}
+
+QAction* TForm1::difficultyItem(game::Difficulty difficulty) const
+{
+    switch (difficulty) {
+    case game::Difficulty::TwoMisses: return ui->Prolidskslovnk1;
+    case game::Difficulty::SevenMisses: return ui->Prognie1;
+    case game::Difficulty::ElevenMisses: return ui->Prodti1;
+    case game::Difficulty::FifteenMisses: return ui->Obtnost1;
+    }
+    return nullptr;
+}
+
+bool TForm1::isChecked(game::Category category) const { return categoryItem(category)->isChecked(); }
+
+// The commands keep exactly one difficulty checked.
+game::Difficulty TForm1::difficulty() const
+{
+    for (auto difficulty : {game::Difficulty::TwoMisses, game::Difficulty::SevenMisses,
+                            game::Difficulty::FifteenMisses})
+        if (difficultyItem(difficulty)->isChecked())
+            return difficulty;
+    return game::Difficulty::ElevenMisses;
+}
+
+bool TForm1::soundsOn() const { return ui->Zvuky1->isChecked(); }
+
+// The integer in the spin edit's text, or 1 when the text is not a number.
+int TForm1::wordCount() const
+{
+    bool ok = false;
+    const int value = ui->SpinEdit1->cleanText().trimmed().toInt(&ok);
+    return ok ? value : 1;
+}
+
+void TForm1::checkCategory(game::Category category)
+{
+    for (const game::CategoryInfo& other : game::Categories)
+        categoryItem(other.category)->setChecked(other.category == category);
+}
