@@ -52,21 +52,9 @@ class EditorTest : public QObject {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
     }
 
-    void loadForGame(const QString& file)
-    {
-        answerFile(fx.w->OpenDialog1(), file);
-        f().Vlastn1->trigger();
-    }
-    void openInEditor(const QString& file)
-    {
-        answerFile(fx.w->OpenDialog2(), file);
-        Window::click(f().Image17);
-    }
-    void saveFromEditor(const QString& file)
-    {
-        answerFile(fx.w->SaveDialog1(), file);
-        Window::click(f().Image16);
-    }
+    [[nodiscard]] bool loadForGame(const QString& file) { return answerFile(fx.w->OpenDialog1(), file, [&] { f().Vlastn1->trigger(); }); }
+    [[nodiscard]] bool openInEditor(const QString& file) { return answerFile(fx.w->OpenDialog2(), file, [&] { Window::click(f().Image17); }); }
+    [[nodiscard]] bool saveFromEditor(const QString& file) { return answerFile(fx.w->SaveDialog1(), file, [&] { Window::click(f().Image16); }); }
     void showEditor() { f().Vytvoitvlastn1->trigger(); }
 
     // The editor's lines as they stand in the control, joined by "\n".
@@ -132,7 +120,7 @@ private slots:
         const QString runningMask = fx.mask();
         const int clockCalls = fx.clockCalls;
 
-        loadForGame(path(QStringLiteral("zvirata.KIL")));
+        QVERIFY(loadForGame(path(QStringLiteral("zvirata.KIL"))));
         QVERIFY(fx.boxes.isEmpty());
         QCOMPARE(checkedCategories(), QStringList{QStringLiteral("Vlastn1")});
         QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - ") + path(QStringLiteral("zvirata.KIL")));
@@ -156,15 +144,15 @@ private slots:
         QVERIFY(write(QStringLiteral("ctrlz.KIL"), QByteArray("\x1A" "PES\r\n")));
         QVERIFY(write(QStringLiteral("two.KIL"), cp1250(QStringLiteral("ŽÁBA\r\nPES"))));
 
-        loadForGame(path(QStringLiteral("empty.KIL")));
+        QVERIFY(loadForGame(path(QStringLiteral("empty.KIL"))));
         QCOMPARE(fx.w->customWords().count, 0);
         f().Odzatku1->trigger();
         QCOMPARE(fx.word(), QString()); // nothing was ever loaded
         QCOMPARE(fx.mask(), QString());
 
-        loadForGame(path(QStringLiteral("two.KIL")));
+        QVERIFY(loadForGame(path(QStringLiteral("two.KIL"))));
         QCOMPARE(fx.w->customWords().count, 2);
-        loadForGame(path(QStringLiteral("ctrlz.KIL")));
+        QVERIFY(loadForGame(path(QStringLiteral("ctrlz.KIL"))));
         QCOMPARE(fx.w->customWords().count, 0);
         for (uint clock : {5u, 4242u, 77777u}) {
             fx.clock = clock;
@@ -172,7 +160,7 @@ private slots:
             QCOMPARE(fx.word(), QStringLiteral("ŽÁBA"));
             QCOMPARE(fx.mask(), QStringLiteral("????"));
         }
-        loadForGame(path(QStringLiteral("missing.KIL"))); // a failed open leaves no entry either
+        QVERIFY(loadForGame(path(QStringLiteral("missing.KIL")))); // a failed open leaves no entry either
         QCOMPARE(fx.boxes.size(), 1);
         QCOMPARE(fx.w->customWords().count, 0);
         f().Odzatku1->trigger();
@@ -203,18 +191,17 @@ private slots:
             QVERIFY(QFile::setPermissions(path(name), QFileDevice::WriteOwner));
         }
         QVERIFY(write(QStringLiteral("old.KIL"), "KOS\r\nSOVA\r\n"));
-        loadForGame(path(QStringLiteral("old.KIL")));
+        QVERIFY(loadForGame(path(QStringLiteral("old.KIL"))));
         QCOMPARE(fx.w->customWords().count, 2);
         const QString runningMask = fx.mask();
 
         // A folder cannot be chosen in the dialog; one that appears under the chosen name
         // before the file is opened stands for it.
         const QString target = path(name);
-        answerFile(fx.w->OpenDialog1(), target, {}, [&] {
+        QVERIFY(answerFile(fx.w->OpenDialog1(), target, [&] { f().Vlastn1->trigger(); }, {}, [&] {
             if (make == QLatin1String("folder"))
                 QVERIFY(QDir().mkdir(target));
-        });
-        f().Vlastn1->trigger();
+        }));
         QCOMPARE(fx.boxes.size(), 1);
         QCOMPARE(fx.boxes[0].kind, ui::BoxKind::Error);
         QCOMPARE(fx.boxes[0].caption, ui::applicationTitle());
@@ -237,15 +224,14 @@ private slots:
         const QFont helpFont = f().Memo2->font();
         const int clockCalls = fx.clockCalls;
 
-        loadForGame(QString());
+        QVERIFY(loadForGame(QString()));
         QCOMPARE(checkedCategories(), QStringList{QStringLiteral("Slova1")});
         QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - Slova"));
         QCOMPARE(fx.w->customWords().count, 0);
 
-        openInEditor(QString());
-        saveFromEditor(QString());
-        answerFont(fx.w->FontDialog1(), QFont(QStringLiteral("Serif"), 30, QFont::Bold), false);
-        Window::click(f().Image18);
+        QVERIFY(openInEditor(QString()));
+        QVERIFY(saveFromEditor(QString()));
+        QVERIFY(answerFont(fx.w->FontDialog1(), QFont(QStringLiteral("Serif"), 30, QFont::Bold), false, [&] { Window::click(f().Image18); }));
 
         QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("KOS"));
         QVERIFY(f().Edit1->text().isEmpty());
@@ -268,7 +254,7 @@ private slots:
         const QString runningMask = fx.mask();
 
         QVERIFY(write(QStringLiteral("a.KIL"), "PES\r\n"));
-        openInEditor(path(QStringLiteral("a.KIL")));
+        QVERIFY(openInEditor(path(QStringLiteral("a.KIL"))));
         f().Memo1->moveCursor(QTextCursor::End);
         Window::type(f().Memo1, QStringLiteral("ŽELVA"));
         Window::click(f().Button2); // "Hotovo"
@@ -315,12 +301,12 @@ private slots:
         QFETCH(QStringList, entries);
         QVERIFY(write(QStringLiteral("in.KIL"), file));
         showEditor();
-        openInEditor(path(QStringLiteral("in.KIL")));
+        QVERIFY(openInEditor(path(QStringLiteral("in.KIL"))));
         QCOMPARE(memoLines(), lines);
         QCOMPARE(f().Edit1->text(), path(QStringLiteral("in.KIL")));
         QCOMPARE(read(QStringLiteral("in.KIL")), file); // opening writes nothing
 
-        saveFromEditor(path(QStringLiteral("out.KIL")));
+        QVERIFY(saveFromEditor(path(QStringLiteral("out.KIL"))));
         QVERIFY(fx.boxes.isEmpty());
         QCOMPARE(read(QStringLiteral("out.KIL")), saved);
         QCOMPARE(f().Edit1->text(), path(QStringLiteral("out.KIL")));
@@ -328,7 +314,7 @@ private slots:
         QCOMPARE(checkedCategories(), QStringList{QStringLiteral("Slova1")});
         QCOMPARE(fx.w->customWords().count, 0);
 
-        loadForGame(path(QStringLiteral("out.KIL")));
+        QVERIFY(loadForGame(path(QStringLiteral("out.KIL"))));
         QCOMPARE(customWords(), entries);
     }
 
@@ -353,7 +339,7 @@ private slots:
         f().Memo1->setFocus();
         Window::type(f().Memo1, typed);
         QCOMPARE(f().Memo1->toPlainText(), typed);
-        saveFromEditor(path(QStringLiteral("slova.KIL")));
+        QVERIFY(saveFromEditor(path(QStringLiteral("slova.KIL"))));
         QVERIFY(fx.boxes.isEmpty());
         QCOMPARE(read(QStringLiteral("slova.KIL")), saved);
         if (typed.size() > 100) {
@@ -366,9 +352,9 @@ private slots:
     {
         QVERIFY(write(QStringLiteral("a.KIL"), "PES\r\nKOS"));
         showEditor();
-        openInEditor(path(QStringLiteral("a.KIL")));
+        QVERIFY(openInEditor(path(QStringLiteral("a.KIL"))));
         const QString missing = path(QStringLiteral("nic.KIL"));
-        openInEditor(missing);
+        QVERIFY(openInEditor(missing));
         QCOMPARE(fx.boxes.size(), 1);
         QCOMPARE(fx.boxes[0].kind, ui::BoxKind::Error);
         QCOMPARE(fx.boxes[0].text, QStringLiteral("Cannot open file ") + missing + QLatin1Char('.'));
@@ -407,7 +393,7 @@ private slots:
             QVERIFY(QFile::setPermissions(path(name), QFileDevice::ReadOwner));
         }
         showEditor();
-        openInEditor(path(QStringLiteral("old.KIL")));
+        QVERIFY(openInEditor(path(QStringLiteral("old.KIL"))));
         f().Memo1->setPlainText(text);
 
         {
@@ -416,7 +402,7 @@ private slots:
                 full = std::make_unique<FileSizeLimit>(1000);
                 QVERIFY(full->isSet());
             }
-            saveFromEditor(path(name));
+            QVERIFY(saveFromEditor(path(name)));
         }
         QCOMPARE(fx.boxes.size(), 1);
         QCOMPARE(fx.boxes[0].kind, ui::BoxKind::Error);
@@ -436,7 +422,7 @@ private slots:
     {
         showEditor();
         Window::type(f().Memo1, QStringLiteral("PES\nKOS"));
-        saveFromEditor(path(QStringLiteral("SLOVA")));
+        QVERIFY(saveFromEditor(path(QStringLiteral("SLOVA"))));
         QVERIFY(fx.boxes.isEmpty());
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("SLOVA")});
         QCOMPARE(read(QStringLiteral("SLOVA")), QByteArray("PES\r\nKOS"));
@@ -448,17 +434,17 @@ private slots:
         const QString name = path(QStringLiteral("Moje slovíčka.KIL"));
         showEditor();
         Window::type(f().Memo1, QStringLiteral("ČÁP\n"));
-        saveFromEditor(name);
+        QVERIFY(saveFromEditor(name));
         QCOMPARE(f().Edit1->text(), name);
         QCOMPARE(read(QStringLiteral("Moje slovíčka.KIL")), cp1250(QStringLiteral("ČÁP\r\n")));
         f().Memo1->clear();
-        openInEditor(name);
+        QVERIFY(openInEditor(name));
         QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("ČÁP\n"));
-        loadForGame(name);
+        QVERIFY(loadForGame(name));
         QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - ") + name);
         QCOMPARE(customWords(), QStringList{QStringLiteral("ČÁP")});
         const QString missing = path(QStringLiteral("žádný.KIL"));
-        openInEditor(missing);
+        QVERIFY(openInEditor(missing));
         QCOMPARE(fx.boxes.size(), 1);
         QCOMPARE(fx.boxes[0].text, QStringLiteral("Cannot open file ") + missing + QLatin1Char('.'));
     }
@@ -471,7 +457,7 @@ private slots:
         bool asked = false;
         QFileDialog* dialog = fx.w->SaveDialog1();
         // A question would open inside the dialog's accept; this answers it and tells.
-        answerFile(dialog, path(QStringLiteral("old.KIL")), [dialog, &asked] {
+        QVERIFY(answerFile(dialog, path(QStringLiteral("old.KIL")), [&] { Window::click(f().Image16); }, [dialog, &asked] {
             QTimer::singleShot(0, dialog, [dialog, &asked] {
                 if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                     box && box->parent() == dialog) {
@@ -479,8 +465,7 @@ private slots:
                     box->accept();
                 }
             });
-        });
-        Window::click(f().Image16);
+        }));
         QVERIFY(!asked);
         QVERIFY(fx.boxes.isEmpty());
         QCOMPARE(read(QStringLiteral("old.KIL")), QByteArray("PES"));
@@ -512,16 +497,13 @@ private slots:
         // "Vlastní": the first use offers the first filter; the name and the filter
         // chosen stay for the next use, also after a cancel that changed them.
         QFileDialog* open1 = fx.w->OpenDialog1();
-        answerFile(open1, path(QStringLiteral("SLOVA")), look(open1, allFilter));
-        f().Vlastn1->trigger();
-        answerFile(open1, QString(), [&] {
+        QVERIFY(answerFile(open1, path(QStringLiteral("SLOVA")), [&] { f().Vlastn1->trigger(); }, look(open1, allFilter)));
+        QVERIFY(answerFile(open1, QString(), [&] { f().Vlastn1->trigger(); }, [&] {
             look(open1)();
             open1->selectFile(path(QStringLiteral("b.KIL")));
             open1->selectNameFilter(open1->nameFilters().constFirst());
-        });
-        f().Vlastn1->trigger();
-        answerFile(open1, QString(), look(open1));
-        f().Vlastn1->trigger();
+        }));
+        QVERIFY(answerFile(open1, QString(), [&] { f().Vlastn1->trigger(); }, look(open1)));
         QCOMPARE(offered.size(), 3);
         QCOMPARE(offered.mid(1), (QStringList{path(QStringLiteral("SLOVA")), path(QStringLiteral("SLOVA"))}));
         QCOMPARE(filters, (QStringList{kilFilter, allFilter, allFilter}));
@@ -530,14 +512,10 @@ private slots:
         // The editor's two dialogs keep names of their own.
         offered.clear();
         filters.clear();
-        answerFile(fx.w->OpenDialog2(), path(QStringLiteral("a.KIL")), look(fx.w->OpenDialog2()));
-        Window::click(f().Image17);
-        answerFile(fx.w->SaveDialog1(), path(QStringLiteral("c.KIL")), look(fx.w->SaveDialog1()));
-        Window::click(f().Image16);
-        answerFile(fx.w->OpenDialog2(), QString(), look(fx.w->OpenDialog2()));
-        Window::click(f().Image17);
-        answerFile(fx.w->SaveDialog1(), QString(), look(fx.w->SaveDialog1()));
-        Window::click(f().Image16);
+        QVERIFY(answerFile(fx.w->OpenDialog2(), path(QStringLiteral("a.KIL")), [&] { Window::click(f().Image17); }, look(fx.w->OpenDialog2())));
+        QVERIFY(answerFile(fx.w->SaveDialog1(), path(QStringLiteral("c.KIL")), [&] { Window::click(f().Image16); }, look(fx.w->SaveDialog1())));
+        QVERIFY(answerFile(fx.w->OpenDialog2(), QString(), [&] { Window::click(f().Image17); }, look(fx.w->OpenDialog2())));
+        QVERIFY(answerFile(fx.w->SaveDialog1(), QString(), [&] { Window::click(f().Image16); }, look(fx.w->SaveDialog1())));
         QCOMPARE(offered.size(), 4);
         QVERIFY(offered[0] != path(QStringLiteral("SLOVA")));
         QVERIFY(offered[1] != path(QStringLiteral("a.KIL")));
@@ -558,8 +536,7 @@ private slots:
         wanted.setUnderline(true);
         wanted.setStrikeOut(true);
         QFontDialog* dialog = fx.w->FontDialog1();
-        answerFont(dialog, wanted, true);
-        Window::click(f().Image18);
+        QVERIFY(answerFont(dialog, wanted, true, [&] { Window::click(f().Image18); }));
         const QFont chosen = dialog->selectedFont();
         QCOMPARE(chosen.pointSize(), 14);
         QVERIFY(chosen.underline());
@@ -569,15 +546,13 @@ private slots:
 
         QFont other(families.constFirst());
         other.setPointSize(30);
-        answerFont(dialog, other, false);
-        Window::click(f().Image18);
+        QVERIFY(answerFont(dialog, other, false, [&] { Window::click(f().Image18); }));
         QCOMPARE(f().Memo1->font(), chosen);
         QCOMPARE(f().Memo2->font(), chosen);
 
         // The dialog offers the font chosen last, not the one picked and cancelled.
         QFont offered;
-        answerFont(dialog, chosen, false, [&] { offered = dialog->currentFont(); });
-        Window::click(f().Image18);
+        QVERIFY(answerFont(dialog, chosen, false, [&] { Window::click(f().Image18); }, [&] { offered = dialog->currentFont(); }));
         QCOMPARE(offered.pointSize(), 14);
         QCOMPARE(offered.family(), chosen.family());
         QVERIFY(offered.underline());
@@ -589,8 +564,7 @@ private slots:
         showEditor();
         QFontDialog* dialog = fx.w->FontDialog1();
         QFont offered;
-        answerFont(dialog, QFont(), false, [&] { offered = dialog->currentFont(); });
-        Window::click(f().Image18);
+        QVERIFY(answerFont(dialog, QFont(), false, [&] { Window::click(f().Image18); }, [&] { offered = dialog->currentFont(); }));
         QCOMPARE(offered.family(), QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
         QCOMPARE(offered.pointSize(), 8); // 11 pixels at 96 dots per inch
         QVERIFY(!offered.bold());
@@ -614,19 +588,16 @@ private slots:
                 colours->setCurrentIndex(colours->findText(QLatin1String(colour)));
             };
         };
-        answerFont(dialog, font, true, pick("Red"));
-        Window::click(f().Image18);
+        QVERIFY(answerFont(dialog, font, true, [&] { Window::click(f().Image18); }, pick("Red")));
         QCOMPARE(offered.value<QColor>(), windowText); // the window's text colour at first
         QCOMPARE(f().Memo1->palette().color(QPalette::Text), QColor(Qt::red));
         QCOMPARE(f().Memo2->palette().color(QPalette::Text), QColor(Qt::red));
 
-        answerFont(dialog, font, false, pick("Blue"));
-        Window::click(f().Image18);
+        QVERIFY(answerFont(dialog, font, false, [&] { Window::click(f().Image18); }, pick("Blue")));
         QCOMPARE(offered.value<QColor>(), QColor(Qt::red));
         QCOMPARE(f().Memo1->palette().color(QPalette::Text), QColor(Qt::red));
         QCOMPARE(f().Memo2->palette().color(QPalette::Text), QColor(Qt::red));
-        answerFont(dialog, font, false, pick("Blue"));
-        Window::click(f().Image18);
+        QVERIFY(answerFont(dialog, font, false, [&] { Window::click(f().Image18); }, pick("Blue")));
         QCOMPARE(offered.value<QColor>(), QColor(Qt::red)); // not the cancelled blue
         QVERIFY(fx.boxes.isEmpty());
     }

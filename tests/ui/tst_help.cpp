@@ -149,8 +149,7 @@ private slots:
         QFont wanted(f().Memo2->font());
         wanted.setPointSize(19);
         wanted.setUnderline(true);
-        wintest::answerFont(fx.w->FontDialog1(), wanted, true);
-        Window::click(f().Image18);
+        QVERIFY(wintest::answerFont(fx.w->FontDialog1(), wanted, true, [&] { Window::click(f().Image18); }));
         const QFont chosen = fx.w->FontDialog1()->selectedFont();
         QCOMPARE(chosen.pointSize(), 19);
         QCOMPARE(f().Memo2->font(), chosen);

@@ -118,21 +118,23 @@ public:
     }
 };
 
-// Answers the next run of `dialog` from inside its modal loop: `whileOpen` sees it open,
-// then `fileName` is chosen and accepted, or the dialog is cancelled when `fileName` is
-// empty. A dialog that does not take the name is cancelled and fails the test.
-// `afterAccept` runs once the dialog has closed, before the window goes on.
-inline void answerFile(QFileDialog* dialog, const QString& fileName, std::function<void()> whileOpen = {},
-                       std::function<void()> afterAccept = {})
+// Runs `open`, which brings up `dialog`, and answers the dialog from inside its modal
+// loop: `whileOpen` sees it open, then `fileName` is chosen and accepted, or the dialog is
+// cancelled when `fileName` is empty; `afterAccept` runs once the dialog has closed, before
+// the window goes on. True when the dialog came up and took the answer; a dialog that does
+// not take the name is cancelled.
+[[nodiscard]] inline bool answerFile(QFileDialog* dialog, const QString& fileName, const std::function<void()>& open,
+                                     std::function<void()> whileOpen = {}, std::function<void()> afterAccept = {})
 {
-    QTimer::singleShot(0, dialog, [dialog, fileName, whileOpen, afterAccept] {
-        if (!dialog->isVisible()) {
-            QFAIL("the file dialog is not open");
-        }
+    auto answered = std::make_shared<bool>(false);
+    QTimer::singleShot(0, dialog, [dialog, fileName, whileOpen, afterAccept, answered] {
+        if (!dialog->isVisible())
+            return;
         if (whileOpen)
             whileOpen();
         if (fileName.isEmpty()) {
             dialog->reject();
+            *answered = true;
             return;
         }
         // Typed into the name field, as the player does: selectFile() leaves a focused
@@ -140,28 +142,32 @@ inline void answerFile(QFileDialog* dialog, const QString& fileName, std::functi
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (!name) {
             dialog->reject();
-            QFAIL("the file dialog has no name field");
+            return;
         }
         name->setFocus();
         name->setText(fileName);
         static_cast<QDialog*>(dialog)->accept();
         if (dialog->isVisible()) {
             dialog->reject();
-            QFAIL(qPrintable(QStringLiteral("the file dialog did not take ") + fileName));
+            return;
         }
+        *answered = true;
         if (afterAccept)
             afterAccept();
     });
+    open();
+    return *answered;
 }
 
 // The same for the font dialog: `font` is chosen and accepted, or the dialog is cancelled
 // after `font` was picked in it when `accept` is false.
-inline void answerFont(QFontDialog* dialog, const QFont& font, bool accept, std::function<void()> whileOpen = {})
+[[nodiscard]] inline bool answerFont(QFontDialog* dialog, const QFont& font, bool accept,
+                                     const std::function<void()>& open, std::function<void()> whileOpen = {})
 {
-    QTimer::singleShot(0, dialog, [dialog, font, accept, whileOpen] {
-        if (!dialog->isVisible()) {
-            QFAIL("the font dialog is not open");
-        }
+    auto answered = std::make_shared<bool>(false);
+    QTimer::singleShot(0, dialog, [dialog, font, accept, whileOpen, answered] {
+        if (!dialog->isVisible())
+            return;
         if (whileOpen)
             whileOpen();
         dialog->setCurrentFont(font);
@@ -169,7 +175,10 @@ inline void answerFont(QFontDialog* dialog, const QFont& font, bool accept, std:
             dialog->accept();
         else
             dialog->reject();
+        *answered = true;
     });
+    open();
+    return *answered;
 }
 
 } // namespace wintest
