@@ -184,32 +184,28 @@ void Game::judge(char base, char variant1, char variant2)
         lose();
 }
 
-// Exactly one step of the figure per miss; the tests of each step run from the top of the
-// figure down, so a step can only enable a test that this miss has already passed.
+// Exactly one step of the figure per miss, then its cue; the tests of a step run from the
+// top of the figure down, so a step can only enable a test that this miss has passed.
 void Game::miss()
 {
     const Difficulty difficulty = m_host.difficulty();
-    bool opening = false;
+    const bool opening = (difficulty == Difficulty::TwoMisses || difficulty == Difficulty::SevenMisses)
+                         && !m_model.parts[5];
+    if (opening)
+        openingStep(difficulty); // requests the trap cue in place of the miss cue
     switch (difficulty) {
     case Difficulty::TwoMisses:
-        if (!m_model.parts[5])
-            opening = true;
-        else if (!m_model.isFigureComplete())
+        if (!opening && !m_model.isFigureComplete())
             twoMissLastStep();
         break;
     case Difficulty::SevenMisses:
-        opening = !m_model.parts[5];
-        break;
     case Difficulty::ElevenMisses:
+        onePartStep(LastPart);
+        break;
     case Difficulty::FifteenMisses:
+        fifteenMissStep();
         break;
     }
-    if (opening)
-        openingStep(difficulty);
-    if (difficulty == Difficulty::SevenMisses || difficulty == Difficulty::ElevenMisses)
-        onePartStep(LastPart);
-    if (difficulty == Difficulty::FifteenMisses)
-        fifteenMissStep();
     if (!opening)
         requestCue(Cue::Miss);
 }

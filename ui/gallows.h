@@ -111,8 +111,8 @@ private:
     QAction* difficultyItem(game::Difficulty difficulty) const;
     void applyFormProperties();
     void connectHandlers();
-    // The common body of the letter keys' handlers, guarded as the handler's connection
-    // cannot be.
+    // The common body of the letter keys' handlers. It guards itself: the keys reach their
+    // handlers through the meta-object, where no exception may pass.
     void letterClick(std::string_view key);
     // Checks the category's menu item and clears the others.
     void checkCategory(game::Category category);
