@@ -99,12 +99,6 @@ public:
         return mask();
     }
 
-    // Waits until `count` boxes have been shown; false when they do not come.
-    [[nodiscard]] bool waitForBoxes(qsizetype count)
-    {
-        return QTest::qWaitFor([this, count] { return boxes.size() >= count; });
-    }
-
     // Types `text` into `control` key by key; "\n" is the Enter key. Unlike
     // QTest::keyClicks this also types letters beyond Latin-1.
     static void type(QWidget* control, const QString& text)
