@@ -1,0 +1,106 @@
+// What the device is given when the music stops and goes on: SDL's disk driver writes
+// every buffer to a file, and the test reads the music's edges from it.
+#include "fixtures.h"
+#include "sound/mediaplayer.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Channels = 2;
+constexpr int FramesPerMs = 44;
+
+// The largest magnitude over frames [from, to) of both channels.
+int peakOf(const std::vector<std::int16_t>& s, long from, long to)
+{
+    int peak = 0;
+    for (long i = std::max(0L, from) * Channels; i < to * Channels && i < static_cast<long>(s.size()); ++i)
+        peak = std::max(peak, std::abs(static_cast<int>(s[i])));
+    return peak;
+}
+
+// The first frame at or after `from` where `quiet` frames of silence begin.
+long silenceFrom(const std::vector<std::int16_t>& s, long from, long quiet)
+{
+    const long frames = static_cast<long>(s.size()) / Channels;
+    long run = 0;
+    for (long f = from; f < frames; ++f) {
+        run = peakOf(s, f, f + 1) == 0 ? run + 1 : 0;
+        if (run == quiet)
+            return f - quiet + 1;
+    }
+    return -1;
+}
+
+long soundFrom(const std::vector<std::int16_t>& s, long from)
+{
+    const long frames = static_cast<long>(s.size()) / Channels;
+    for (long f = from; f < frames; ++f)
+        if (peakOf(s, f, f + 1) != 0)
+            return f;
+    return -1;
+}
+
+TEST(MusicOnTheDevice, StopFadesTheMusicOutAndPlayFadesItBackIn)
+{
+    soundtest::TempFolder folder;
+    const std::string output = folder.path("device.raw").string();
+    // Set before the output opens; the disk driver writes as fast as it is fed.
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    ::setenv("SDL_DISKAUDIODELAY", "0", 1);
+    ASSERT_TRUE(sound::ensureAudioOutput());
+    ASSERT_EQ(sound::audioDriverName(), "disk");
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    ASSERT_EQ(frequency, 44100);
+    ASSERT_EQ(channels, Channels);
+    ASSERT_EQ(format, AUDIO_S16SYS);
+    soundtest::MixerTicks ticks;
+
+    // An organ note held for five seconds: the music is at its steady level at the stop.
+    sound::MediaPlayer player;
+    player.setFileName(folder.write("HELD.MID", soundtest::heldNoteMidi(4800)));
+    player.open();
+    player.play();
+    ASSERT_TRUE(ticks.until([&] { return player.positionSeconds() >= 1.0; }));
+    player.stop();
+    ASSERT_TRUE(ticks.buffers(12));
+    player.play();
+    ASSERT_TRUE(ticks.until([&] { return player.positionSeconds() >= 1.5; }));
+    player.stop();
+    ASSERT_TRUE(ticks.buffers(12)); // the driver's file buffer has taken the fade by now
+
+    const std::string bytes = soundtest::readBytes(output);
+    std::vector<std::int16_t> s(bytes.size() / 2);
+    std::memcpy(s.data(), bytes.data(), s.size() * 2);
+
+    const long start = soundFrom(s, 0);
+    ASSERT_GE(start, 0) << "the music never sounded";
+    const long stopped = silenceFrom(s, start, 8 * FramesPerMs * 10);
+    ASSERT_GT(stopped, start);
+    const long resumed = soundFrom(s, stopped);
+    ASSERT_GT(resumed, stopped) << "the music did not go on";
+
+    const int steady = peakOf(s, stopped - 60 * FramesPerMs, stopped - 20 * FramesPerMs);
+    ASSERT_GT(steady, 300) << "the held note is not sounding before the stop";
+    // Stop: the last millisecond before silence is near silent, yet 12 ms earlier the
+    // music still has its level, so the fade takes a few ms rather than a cut.
+    EXPECT_LT(peakOf(s, stopped - FramesPerMs, stopped), steady / 4);
+    EXPECT_GT(peakOf(s, stopped - 14 * FramesPerMs, stopped - 12 * FramesPerMs), steady / 2);
+    // Play: the first millisecond is near silent, and 12 ms in the level is back.
+    EXPECT_LT(peakOf(s, resumed, resumed + FramesPerMs), steady / 4);
+    EXPECT_GT(peakOf(s, resumed + 12 * FramesPerMs, resumed + 14 * FramesPerMs), steady / 2);
+}
+
+} // namespace
