@@ -17,6 +17,7 @@
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/messages.h"
+#include "ui/style.h"
 #include "words/cp1250.h"
 
 TForm1* Form1 = nullptr;
@@ -57,6 +58,7 @@ TForm1::TForm1(QWidget* parent)
     ui::installFontSubstitutes();
     ui->setupUi(this);
     applyFormProperties();
+    ui::applyLook(*this);
 
     for (int i = 0; i < game::KeyCount; ++i)
         m_keys[i] = findChild<QPushButton*>(QString::fromLatin1(game::LetterKeys[i].name.data(),
