@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,16 @@ namespace {
 
 constexpr int Channels = 2;
 constexpr int FramesPerMs = 44;
+
+// The largest buffer, in bytes, that the device has asked the mixer for.
+std::atomic<int> largestBuffer{0};
+
+void SDLCALL noteBuffer(int, void*, int length, void*)
+{
+    int seen = largestBuffer.load();
+    while (length > seen && !largestBuffer.compare_exchange_weak(seen, length)) {
+    }
+}
 
 // The largest magnitude over frames [from, to) of both channels.
 int peakOf(const std::vector<std::int16_t>& s, long from, long to)
@@ -50,14 +61,14 @@ long soundFrom(const std::vector<std::int16_t>& s, long from)
     return -1;
 }
 
-TEST(MusicOnTheDevice, StopFadesTheMusicOutAndPlayFadesItBackIn)
+TEST(MusicOnTheDevice, StopFadesTheMusicOutAndPlayFadesItBackInWithinShortPeriods)
 {
     soundtest::TempFolder folder;
     const std::string output = folder.path("device.raw").string();
-    // Set before the output opens; the disk driver writes as fast as it is fed.
+    // Set before the output opens. The disk driver takes buffers at the pace of a sound
+    // card, so the music cannot run ahead of the test while the test is held up.
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
     ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-    ::setenv("SDL_DISKAUDIODELAY", "0", 1);
     ASSERT_TRUE(sound::ensureAudioOutput());
     ASSERT_EQ(sound::audioDriverName(), "disk");
     int frequency = 0, channels = 0;
@@ -67,10 +78,11 @@ TEST(MusicOnTheDevice, StopFadesTheMusicOutAndPlayFadesItBackIn)
     ASSERT_EQ(channels, Channels);
     ASSERT_EQ(format, AUDIO_S16SYS);
     soundtest::MixerTicks ticks;
+    ASSERT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &noteBuffer, nullptr, nullptr), 0);
 
-    // An organ note held for five seconds: the music is at its steady level at the stop.
+    // An organ note held for a minute: the music is at its steady level at the stop.
     sound::MediaPlayer player;
-    player.setFileName(folder.write("HELD.MID", soundtest::heldNoteMidi(4800)));
+    player.setFileName(folder.write("HELD.MID", soundtest::heldNoteMidi(480 * 120)));
     player.open();
     player.play();
     ASSERT_TRUE(ticks.until([&] { return player.positionSeconds() >= 1.0; }));
@@ -80,6 +92,10 @@ TEST(MusicOnTheDevice, StopFadesTheMusicOutAndPlayFadesItBackIn)
     ASSERT_TRUE(ticks.until([&] { return player.positionSeconds() >= 1.5; }));
     player.stop();
     ASSERT_TRUE(ticks.buffers(12)); // the driver's file buffer has taken the fade by now
+
+    // A period of 1024 frames at most, so a cue starts within about 23 ms.
+    EXPECT_GT(largestBuffer.load(), 0);
+    EXPECT_LE(largestBuffer.load(), 1024 * Channels * 2);
 
     const std::string bytes = soundtest::readBytes(output);
     std::vector<std::int16_t> s(bytes.size() / 2);
