@@ -61,7 +61,7 @@ long soundFrom(const std::vector<std::int16_t>& s, long from)
     return -1;
 }
 
-TEST(MusicOnTheDevice, StopFadesTheMusicOutAndPlayFadesItBackInWithinShortPeriods)
+TEST(MusicOnTheDevice, FadesOnStopAndPlayCarriesACueWithoutClippingInShortPeriods)
 {
     soundtest::TempFolder folder;
     const std::string output = folder.path("device.raw").string();
@@ -90,6 +90,12 @@ TEST(MusicOnTheDevice, StopFadesTheMusicOutAndPlayFadesItBackInWithinShortPeriod
     ASSERT_TRUE(ticks.buffers(12));
     player.play();
     ASSERT_TRUE(ticks.until([&] { return player.positionSeconds() >= 1.5; }));
+    // A miss at its full peak over the music, played to its end.
+    sound::MediaPlayer cue;
+    cue.setFileName((soundtest::soundFolder() / "TRP1.WAV").string());
+    cue.open();
+    cue.play();
+    ASSERT_TRUE(ticks.until([&] { return !cue.isPlaying(); }));
     player.stop();
     ASSERT_TRUE(ticks.buffers(12)); // the driver's file buffer has taken the fade by now
 
@@ -100,6 +106,11 @@ TEST(MusicOnTheDevice, StopFadesTheMusicOutAndPlayFadesItBackInWithinShortPeriod
     const std::string bytes = soundtest::readBytes(output);
     std::vector<std::int16_t> s(bytes.size() / 2);
     std::memcpy(s.data(), bytes.data(), s.size() * 2);
+
+    // The cue over the music never reaches full scale.
+    const auto [lowest, highest] = std::minmax_element(s.begin(), s.end());
+    EXPECT_LT(*highest, 32767);
+    EXPECT_GT(*lowest, -32767);
 
     const long start = soundFrom(s, 0);
     ASSERT_GE(start, 0) << "the music never sounded";
