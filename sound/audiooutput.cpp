@@ -2,7 +2,9 @@
 
 #include "sdllibrary.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace sound::detail {
@@ -11,6 +13,8 @@ namespace {
 constexpr int Frequency = 44100;
 constexpr int Channels = 2;
 constexpr int BufferFrames = 1024; // about 23 ms: short enough for a cue to start at once
+// Longer than the fade takes on any device that plays at all.
+constexpr auto FadeWait = std::chrono::milliseconds(250);
 
 // General MIDI soundfonts from Debian, the small TimGM6mb first.
 constexpr const char* SoundFonts[] = {
@@ -18,12 +22,6 @@ constexpr const char* SoundFonts[] = {
     "/usr/share/sounds/sf2/default-GM.sf2",
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
 };
-
-// Runs on the audio thread with each piece of a channel's chunk as it is mixed.
-void SDLCALL countChunk(int, void*, int length, void* counter)
-{
-    static_cast<std::atomic<std::uint64_t>*>(counter)->fetch_add(static_cast<std::uint64_t>(length));
-}
 
 } // namespace
 
@@ -54,15 +52,74 @@ bool AudioOutput::ensureOpen()
     return true;
 }
 
-// Runs on the audio thread after each buffer is mixed: counts the music's share, and ends
-// the music at its limit. SDL_mixer halts music on this thread itself when it runs out.
-void AudioOutput::countMusic(void* clock, Uint8*, int length)
+// Runs on the audio thread with each piece of a cue channel's chunk as it is mixed: counts
+// it, keeps its samples for finishBuffer and hands the mixer silence in their place. A
+// chunk that does not loop always fills its buffer from the start.
+void AudioOutput::tapChannel(int, void* stream, int length, void* tap)
 {
-    auto& music = *static_cast<MusicClock*>(clock);
-    if (!sdl().Mix_PlayingMusic() || sdl().Mix_PausedMusic())
-        return;
-    if (music.bytes.fetch_add(static_cast<std::uint64_t>(length)) + length >= music.limit.load())
-        sdl().Mix_HaltMusic();
+    auto& channel = *static_cast<ChannelTap*>(tap);
+    channel.bytes.fetch_add(static_cast<std::uint64_t>(length));
+    AudioOutput& output = *channel.output;
+    const auto count = static_cast<std::size_t>(length) / sizeof(std::int16_t);
+    if (count > output.m_cues.size())
+        return; // a buffer larger than asked for: the mixer adds this piece itself
+    auto* samples = static_cast<std::int16_t*>(stream);
+    for (std::size_t i = 0; i < count; ++i)
+        output.m_cues[i] += samples[i];
+    std::memset(stream, 0, count * sizeof(std::int16_t));
+    output.m_cuesInBuffer = true;
+}
+
+// Runs on the audio thread after each buffer is mixed, when the buffer holds the music
+// alone: fades the music as asked, counts its share and ends it at its limit, then lays
+// the cues over it. SDL_mixer halts music on this thread itself when it runs out.
+void AudioOutput::finishBuffer(void* self, Uint8* stream, int length)
+{
+    auto& output = *static_cast<AudioOutput*>(self);
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    const int count = length / static_cast<int>(sizeof(std::int16_t));
+    const bool playing = sdl().Mix_PlayingMusic() && !sdl().Mix_PausedMusic();
+    // A fade-in waits for the music to play; a fade-out of music that is not playing is done.
+    int request = output.m_musicRequest.load();
+    if (playing || request == FadeOut)
+        request = output.m_musicRequest.exchange(None);
+    if (request == FadeIn) {
+        output.m_fader.fadeIn(output.m_fadeFrames);
+        output.m_fadingOut = false;
+    } else if (request == FadeOut) {
+        output.m_fader.fadeOut(output.m_fadeFrames);
+        output.m_fadingOut = true;
+    }
+    if (playing) {
+        output.m_fader.apply(samples, count / output.m_channels, output.m_channels);
+        MusicClock& music = output.m_music;
+        if (music.bytes.fetch_add(static_cast<std::uint64_t>(length)) + length >= music.limit.load())
+            sdl().Mix_HaltMusic();
+    }
+    if (output.m_fadingOut && (!playing || !output.m_fader.isRamping())) {
+        // Silent now: the music waits here for the next play.
+        sdl().Mix_PauseMusic();
+        output.m_fadingOut = false;
+        std::lock_guard lock(output.m_fadeMutex);
+        ++output.m_fadeOuts;
+        output.m_fadeDone.notify_all();
+    }
+    if (output.m_cuesInBuffer) {
+        layCues(samples, output.m_cues.data(), std::min<int>(count, static_cast<int>(output.m_cues.size())));
+        std::fill(output.m_cues.begin(), output.m_cues.end(), 0);
+        output.m_cuesInBuffer = false;
+    }
+}
+
+void AudioOutput::fadeOutAndPauseMusic()
+{
+    if (m_open && sdl().Mix_PlayingMusic() && !sdl().Mix_PausedMusic()) {
+        std::unique_lock lock(m_fadeMutex);
+        const std::uint64_t before = m_fadeOuts;
+        m_musicRequest.store(FadeOut);
+        m_fadeDone.wait_for(lock, FadeWait, [&] { return m_fadeOuts != before; });
+    }
+    sdl().Mix_PauseMusic();
 }
 
 bool AudioOutput::tryOpen()
@@ -79,7 +136,11 @@ bool AudioOutput::tryOpen()
     m_bytesPerSecond = static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     const char* driver = sdl().SDL_GetCurrentAudioDriver();
     m_driver = driver ? driver : "";
-    sdl().Mix_SetPostMix(&AudioOutput::countMusic, &m_music);
+    m_channels = std::max(channels, 1);
+    m_fadeFrames = static_cast<int>(MusicFadeSeconds * frequency);
+    // Room for a buffer several times the size asked for, as some drivers choose.
+    m_cues.assign(static_cast<std::size_t>(8 * BufferFrames * m_channels), 0);
+    sdl().Mix_SetPostMix(&AudioOutput::finishBuffer, this);
     m_open = true;
     return true;
 }
@@ -111,7 +172,7 @@ int AudioOutput::acquireChannel()
     if (sdl().Mix_AllocateChannels(-1) <= channel)
         return -1;
     m_channelInUse.push_back(true);
-    m_channelCounters.emplace_back(0);
+    m_channelTaps.emplace_back().output = this;
     return channel;
 }
 
@@ -123,7 +184,7 @@ void AudioOutput::releaseChannel(int channel)
 
 bool AudioOutput::countChannel(int channel)
 {
-    return sdl().Mix_RegisterEffect(channel, &countChunk, nullptr, &m_channelCounters[channel]) != 0;
+    return sdl().Mix_RegisterEffect(channel, &AudioOutput::tapChannel, nullptr, &m_channelTaps[channel]) != 0;
 }
 
 void AudioOutput::chooseSoundFont()

@@ -1,8 +1,12 @@
 #pragma once
 // The process's one audio output over SDL2_mixer, shared by every media player: opened at
 // the first need, closed at process exit. Used on the thread that uses the players.
+#include "mixing.h"
+
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <deque>
 #include <limits>
 #include <string>
@@ -27,8 +31,9 @@ public:
     void releaseChannel(int channel);
     // Counts the bytes of the channel's chunk that the mixer has consumed; reset it to
     // 0 before the chunk starts. The count lives as long as the process.
-    std::atomic<std::uint64_t>& channelCounter(int channel) { return m_channelCounters[channel]; }
-    // Registers the counting on the channel; the mixer drops it when the channel halts.
+    std::atomic<std::uint64_t>& channelCounter(int channel) { return m_channelTaps[channel].bytes; }
+    // Registers the counting on the channel, and takes its sound over to be laid over the
+    // music with headroom; the mixer drops both when the channel halts.
     bool countChannel(int channel);
 
     // Bytes mixed while some music was playing and not paused, since the output opened.
@@ -39,6 +44,11 @@ public:
     // The player whose music is loaded into the mixer's one music slot, if any.
     const void* musicOwner() const { return m_musicOwner; }
     void setMusicOwner(const void* owner) { m_musicOwner = owner; }
+    // Fades the music out over a few ms and pauses it, waiting for the audio thread to
+    // do so; pauses it at once when the device takes no buffers.
+    void fadeOutAndPauseMusic();
+    // The next buffers of music that play fade in from silence; call before it plays.
+    void fadeInMusic() { m_musicRequest.store(FadeIn); }
     // Points the MIDI synthesiser at a General MIDI soundfont, unless SDL_SOUNDFONTS does.
     void chooseSoundFont();
 
@@ -46,20 +56,38 @@ private:
     AudioOutput() = default;
     bool tryOpen();
     static void closeAtExit();
-    static void countMusic(void* clock, unsigned char* stream, int length);
+    static void finishBuffer(void* output, unsigned char* stream, int length);
+    static void tapChannel(int channel, void* stream, int length, void* tap);
 
     bool m_open = false;
     bool m_soundFontChosen = false;
     std::string m_driver;
     double m_bytesPerSecond = 0.0;
     std::vector<bool> m_channelInUse;
-    std::deque<std::atomic<std::uint64_t>> m_channelCounters; // a deque never moves its elements
+    struct ChannelTap {
+        std::atomic<std::uint64_t> bytes{0};
+        AudioOutput* output = nullptr;
+    };
+    std::deque<ChannelTap> m_channelTaps; // a deque never moves its elements
     struct MusicClock {
         std::atomic<std::uint64_t> bytes{0};
         std::atomic<std::uint64_t> limit{std::numeric_limits<std::uint64_t>::max()};
     };
     MusicClock m_music;
     const void* m_musicOwner = nullptr;
+
+    // Audio thread only: the cue channels' samples of the buffer being mixed, summed.
+    std::vector<std::int32_t> m_cues;
+    bool m_cuesInBuffer = false;
+    int m_channels = 2;
+    int m_fadeFrames = 1;
+    MusicFader m_fader;
+    bool m_fadingOut = false;
+    enum Request { None, FadeIn, FadeOut };
+    std::atomic<int> m_musicRequest{None};
+    std::mutex m_fadeMutex;
+    std::condition_variable m_fadeDone;
+    std::uint64_t m_fadeOuts = 0; // under m_fadeMutex: fade-outs finished by the audio thread
 };
 
 } // namespace sound::detail

@@ -114,6 +114,7 @@ struct MediaPlayer::Impl {
             if (!(music = sdl().Mix_LoadMUS_RW(readFrom(bytes), 1)))
                 return;
         }
+        output.fadeInMusic();
         if (state == State::Paused) {
             sdl().Mix_ResumeMusic();
             state = State::Playing;
@@ -264,7 +265,7 @@ void MediaPlayer::stop()
         if (m.kind == Kind::Wave)
             sdl().Mix_Pause(m.channel);
         else
-            sdl().Mix_PauseMusic();
+            AudioOutput::instance().fadeOutAndPauseMusic();
         m.state = State::Paused;
     }
     m.notify("stop");

@@ -18,6 +18,7 @@
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/messages.h"
+#include "ui/style.h"
 #include "words/cp1250.h"
 
 namespace {
@@ -33,6 +34,7 @@ TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, QWidget* parent)
     ui::installFontSubstitutes();
     ui->setupUi(this);
     applyFormProperties();
+    ui::applyLook(*this);
 
     for (int i = 0; i < game::KeyCount; ++i)
         m_keys[i] = findChild<QPushButton*>(latin1(game::LetterKeys[i].name));

@@ -28,8 +28,10 @@ Samples thud(double fromHz, double toHz, double seconds, double click, std::uint
         const double p = phase.step(hz);
         soft.feed(noise.next());
         // The inharmonic partials die fast: a knock that small speakers still carry.
-        out[i] = (std::sin(p) + 0.25 * std::sin(2.0 * p)) * strike(t, 0.003, seconds / 4.0)
-            + (0.4 * std::sin(2.76 * p) + 0.25 * std::sin(5.4 * p)) * strike(t, 0.002, seconds / 10.0)
+        // Overtones up to the fourth carry the blow on small speakers, which lose the fundamental.
+        out[i] = (std::sin(p) + 0.6 * std::sin(2.0 * p) + 0.35 * std::sin(3.0 * p) + 0.2 * std::sin(4.0 * p))
+                * strike(t, 0.003, seconds / 4.0)
+            + (0.6 * std::sin(2.76 * p) + 0.4 * std::sin(5.4 * p)) * strike(t, 0.002, seconds / 6.0)
             + click * 3.0 * soft.low() * strike(t, 0.001, 0.018);
     }
     return out;
@@ -41,12 +43,14 @@ Samples buzz(double hz, double seconds, double tremoloHz)
     Samples out(sampleCount(seconds));
     Phase phase;
     Filter soft;
-    soft.set(1300.0, 0.8);
+    soft.set(2000.0, 0.8);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = timeOf(i);
         const double pitch = hz * (1.0 - 0.1 * t / seconds);
         const double tremolo = 1.0 - 0.35 * (0.5 + 0.5 * std::sin(TwoPi * tremoloHz * t));
-        soft.feed(brassSample(phase.step(pitch), pitch, 0.8));
+        // Most of the fundamental taken out: the reed's overtones are what small speakers play.
+        const double p = phase.step(pitch);
+        soft.feed(brassSample(p, pitch, 0.85) - 0.7 * std::sin(p));
         out[i] = soft.low() * tremolo * gate(t, 0.012, seconds * 0.55, seconds);
     }
     return out;
@@ -103,7 +107,9 @@ Samples growl(double hz, double seconds)
         const double pitch = hz * (1.0 - 0.3 * t / seconds);
         const double index = 0.6 + 2.6 * std::exp(-t / 0.12);
         const double m = std::sin(modulator.step(pitch * 0.5));
-        out[i] = std::sin(carrier.step(pitch) + index * m) * gate(t, 0.01, seconds * 0.5, seconds);
+        const double c = carrier.step(pitch);
+        // A lighter fundamental under the sidebands keeps the growl from booming.
+        out[i] = (std::sin(c + index * m) - 0.4 * std::sin(c)) * gate(t, 0.01, seconds * 0.5, seconds);
     }
     return out;
 }
@@ -172,7 +178,7 @@ Samples fanfare(const std::vector<BrassNote>& notes, double sparkleAt)
         }
         mixInto(out, splash, sparkleAt, 0.3);
     }
-    finish(out, 0.85);
+    finish(out);
     return out;
 }
 
@@ -182,24 +188,24 @@ Samples missSound(int number)
 {
     Samples out;
     switch (number) {
-    case 1: out = thud(160, 55, 0.30, 0.5, 11); break;
+    case 1: out = thud(190, 75, 0.30, 0.5, 11); break;
     case 2: out = buzz(95, 0.38, 14); break;
     case 3: out = boing(180, 0.45, 11, 0.22); break;
     case 4: out = uhOh(noteHz(64), 3, 0.14); break;
     case 5: out = growl(140, 0.40); break;
-    case 6: out = thud(210, 70, 0.25, 0.8, 23); break;
-    case 7: out = buzz(75, 0.45, 9); break;
+    case 6: out = thud(240, 95, 0.25, 0.8, 23); break;
+    case 7: out = buzz(88, 0.45, 9); break;
     case 8: out = boing(140, 0.50, 8, 0.3); break;
     case 9: out = uhOh(noteHz(60), 4, 0.18); break;
     case 10: out = growl(110, 0.45); break;
-    case 11: out = thud(130, 45, 0.35, 0.3, 37); break;
+    case 11: out = thud(160, 62, 0.35, 0.3, 37); break;
     case 12: out = buzz(120, 0.30, 18); break;
     case 13: out = boing(230, 0.40, 14, 0.18); break;
     case 14: out = uhOh(noteHz(67), 5, 0.12); break;
     case 15: out = growl(170, 0.35); break;
     default: throw std::out_of_range("miss sound number");
     }
-    finish(out, 0.8);
+    finish(out);
     return out;
 }
 
@@ -220,7 +226,7 @@ Samples hitSound(int number)
         mixInto(out, chime(noteHz(hit.base + hit.steps[k]), last ? 0.24 : 0.12), 0.055 * k,
                 last ? 1.0 : 0.75);
     }
-    finish(out, 0.8);
+    finish(out);
     return out;
 }
 
@@ -269,7 +275,7 @@ Samples lossSound()
         }
         mixInto(out, note, step.start);
     }
-    finish(out, 0.85);
+    finish(out);
     return out;
 }
 
@@ -300,7 +306,7 @@ Samples openingMissSound()
     mixInto(out, knock(1.0, 101), 0.0);
     mixInto(out, knock(0.9, 202), 0.2);
     mixInto(out, silence(0.02), 0.36);
-    finish(out, 0.85);
+    finish(out);
     return out;
 }
 

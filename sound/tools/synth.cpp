@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace makesounds {
 
@@ -95,14 +96,80 @@ void fadeOut(Samples& samples, double seconds)
         samples[samples.size() - 1 - i] *= static_cast<double>(i) / ramp;
 }
 
-void finish(Samples& samples, double peak)
+double speakerRmsDb(const Samples& samples)
 {
-    double largest = 0.0;
-    for (double s : samples)
-        largest = std::max(largest, std::abs(s));
-    if (largest > 0.0)
+    // The high-pass of the audio cookbook at 200 Hz, Q = 1/sqrt(2), in direct form I.
+    const double w = 2.0 * Pi * 200.0 / SampleRate;
+    const double alpha = std::sin(w) / (2.0 * std::sqrt(0.5));
+    const double a0 = 1.0 + alpha;
+    const double b0 = (1.0 + std::cos(w)) / 2.0 / a0, b1 = -(1.0 + std::cos(w)) / a0, b2 = b0;
+    const double a1 = -2.0 * std::cos(w) / a0, a2 = (1.0 - alpha) / a0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0, sum = 0;
+    for (double x : samples) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1; x1 = x; y2 = y1; y1 = y;
+        sum += y * y;
+    }
+    if (samples.empty() || sum <= 0.0)
+        return -200.0;
+    return 10.0 * std::log10(sum / samples.size());
+}
+
+namespace {
+
+// Lowers the gain around every peak above CuePeak: the gain each sample needs is spread
+// 3 ms to both sides and smoothed, so the limiter neither clicks nor distorts audibly.
+void limitPeaks(Samples& samples)
+{
+    const std::size_t n = samples.size();
+    const auto reach = static_cast<std::size_t>(0.003 * SampleRate);
+    std::vector<double> need(n, 1.0);
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::abs(samples[i]) > CuePeak)
+            need[i] = CuePeak / std::abs(samples[i]);
+    std::vector<double> gain(n, 1.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (need[i] >= 1.0)
+            continue;
+        const std::size_t from = i > reach ? i - reach : 0;
+        const std::size_t to = std::min(n, i + reach + 1);
+        for (std::size_t j = from; j < to; ++j)
+            gain[j] = std::min(gain[j], need[i]);
+    }
+    // A short moving average over the reach: never above the spread minimum at a peak.
+    std::vector<double> smooth(n, 1.0);
+    double sum = 0.0;
+    const std::size_t half = reach / 2;
+    for (std::size_t i = 0; i < n + half; ++i) {
+        sum += i < n ? gain[i] : 1.0;
+        if (i >= 2 * half + 1)
+            sum -= i - (2 * half + 1) < n ? gain[i - (2 * half + 1)] : 1.0;
+        if (i >= half) {
+            const std::size_t window = std::min<std::size_t>(i + 1, 2 * half + 1);
+            smooth[i - half] = sum / window;
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        samples[i] *= smooth[i];
+    // A sample the averaging left over the ceiling is held at it.
+    for (double& s : samples)
+        s = std::clamp(s, -CuePeak, CuePeak);
+}
+
+} // namespace
+
+void finish(Samples& samples)
+{
+    // Limiting lowers the loudness a little, so the two steps alternate until both hold.
+    for (int round = 0; round < 6; ++round) {
+        const double level = speakerRmsDb(samples);
+        if (level <= -199.0)
+            break;
+        const double gain = std::pow(10.0, (CueLoudnessDb - level) / 20.0);
         for (double& s : samples)
-            s *= peak / largest;
+            s *= gain;
+        limitPeaks(samples);
+    }
     // Short ramps at both ends: the cue never starts or stops with a click.
     const std::size_t rampIn = SampleRate / 1000 * 2;
     for (std::size_t i = 0; i < rampIn && i < samples.size(); ++i)

@@ -62,8 +62,15 @@ Samples silence(double seconds);
 void mixInto(Samples& dst, const Samples& src, double atSeconds, double gain = 1.0);
 // Ramps the last `seconds` down to silence, so a note that is cut short does not click.
 void fadeOut(Samples& samples, double seconds);
-// Scales so the largest magnitude is `peak`, then ramps the first and last few ms.
-void finish(Samples& samples, double peak);
+// RMS, in dB of full scale, of what passes a 200 Hz high-pass (a 2-pole Butterworth): the
+// part of a sound that a laptop's small speakers carry.
+double speakerRmsDb(const Samples& samples);
+// Brings the sound to CueLoudnessDb as speakerRmsDb measures it, holds every peak at or
+// under CuePeak with a smooth gain limiter, then ramps the first and last few ms.
+void finish(Samples& samples);
+
+inline constexpr double CueLoudnessDb = -15.0;
+inline constexpr double CuePeak = 0.85; // about -1.4 dBFS: no sample reaches full scale
 
 // The complete bytes of a RIFF/WAVE file: PCM, 16 bits, mono, SampleRate.
 std::string waveFile(const Samples& samples);

@@ -107,7 +107,8 @@ TEST_P(CueFile, IsAudibleMonoPcmOfASensibleLengthThatStartsAndEndsQuietly)
         energy += s * s;
     }
     const double rms = std::sqrt(energy / samples.size());
-    EXPECT_GE(peak, 0.5) << "too quiet";
+    // Loudness itself is measured in loudness_test.cpp; a steady hoot needs little peak.
+    EXPECT_GE(peak, 0.3) << "too quiet";
     EXPECT_LE(peak, 0.95) << "no headroom, may clip";
     EXPECT_GE(rms, 0.05) << "mostly silence";
     // A sound that starts or stops away from zero clicks.

@@ -4,7 +4,8 @@
 // The background keeps sky blue above row 300 and grass green from it down, exact wherever
 // nothing is drawn. Its few details stay off the figure's area (x 0..160, y 85..300), off the
 // widened last part (x 144..195, y 146..235 in either layout), off the sun's path at the right
-// (x 200..337) and off the horizon's two rows.
+// (x 200..337), off the horizon's two rows, and out of the mask's bands (rows 24..43 and
+// 72..91 of the columns it covers).
 
 namespace {
 
@@ -43,10 +44,12 @@ void drawTuft(PixelCanvas &canvas, qreal x, qreal y)
 void drawBackground(PixelCanvas &canvas)
 {
     canvas.fill(rectPath(0, Horizon, BackgroundSize.width(), BackgroundSize.height() - Horizon), palette::Grass);
-    // Clouds above the beam, left of the sun's path; more for a window made wider than stored.
+    // Clouds above the beam, left of the sun's path, between the two rows where the mask
+    // stands (from row 24 and from row 72, 20 rows at most), so the mask never cuts one;
+    // more for a window made wider than stored.
     drawCloud(canvas, 36, 63, 36);
-    drawCloud(canvas, 104, 52, 22);
-    drawCloud(canvas, 164, 77, 40);
+    drawCloud(canvas, 104, 60, 22);
+    drawCloud(canvas, 164, 69, 36);
     drawCloud(canvas, 392, 88, 46);
     drawCloud(canvas, 486, 146, 34);
     drawCloud(canvas, 422, 226, 26);

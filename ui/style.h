@@ -1,0 +1,31 @@
+#pragma once
+// The look of the window's controls on the blue sky: raised push buttons with square
+// corners, a spin edit with face-coloured buttons, etched group-box frames with the
+// caption on the frame line, menus whose marks are plain check marks.
+#include <QProxyStyle>
+
+class QWidget;
+
+namespace ui {
+
+class LookStyle : public QProxyStyle {
+public:
+    LookStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+};
+
+// Gives `window` and every control in it the look above (the style lives as long as the
+// window), and draws its labels' text without sub-pixel colour fringes.
+void applyLook(QWidget& window);
+
+} // namespace ui
