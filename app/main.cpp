@@ -4,10 +4,12 @@
 
 #include "ui/gallows.h"
 #include "ui/messages.h"
+#include "ui/startup.h"
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    ui::installToolkitTranslation(application);
     std::unique_ptr<TForm1> window;
     try {
         window = std::make_unique<TForm1>();
