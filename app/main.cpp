@@ -8,7 +8,13 @@
 
 int main(int argc, char* argv[])
 {
+    // Answered before the application object exists: they need no display.
+    if (const int status = ui::answerCommandLine(argc, argv); status >= 0)
+        return status;
+    if (!ui::displayChosen(argc, argv))
+        return 1;
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(TRAPELKA_DESKTOP_ID));
     ui::installToolkitTranslation(application);
     std::unique_ptr<TForm1> window;
     try {

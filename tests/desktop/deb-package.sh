@@ -24,11 +24,13 @@ files=$(awk '{print $6}' <<<"$listing")
 has() { grep -qxF "./$1" <<<"$files" || fail "the package lacks /$1"; }
 for program in gallows gallows-large; do
   has "usr/bin/$program"
+  has "usr/share/man/man6/$program.6"
   grep -E "^-rwxr-xr-x .* \./usr/bin/$program\$" <<<"$listing" >/dev/null || fail "/usr/bin/$program is not executable"
 done
 has usr/share/applications/net.trapelka.gallows.desktop
 has usr/share/applications/net.trapelka.gallows_large.desktop
 has usr/share/metainfo/net.trapelka.gallows.metainfo.xml
+has usr/share/doc/gallows/copyright
 ! grep -q '^\./usr/libexec/' <<<"$files" || fail "the package installs into /usr/libexec"
 for size in 32 128 256; do has "usr/share/icons/hicolor/${size}x${size}/apps/trapelka.png"; done
 sounds=$(grep -cE '^\./usr/share/trapelka/(TRP[A-Z]*[0-9]*\.WAV|TRAPELKA\.MID)$' <<<"$files")
@@ -42,6 +44,7 @@ extract usr/bin/gallows >"$out/gallows" && file -b "$out/gallows" | grep -q '^EL
 entry=$(extract usr/share/applications/net.trapelka.gallows.desktop)
 grep -qxF "Exec=/usr/bin/gallows" <<<"$entry" || fail "the menu entry's Exec"
 ! grep -q '^Path=' <<<"$entry" || fail "the menu entry changes the folder"
+extract usr/share/doc/gallows/copyright | grep -qx 'License: GPL-3.0-or-later' || fail "the copyright file names no licence"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 'libsdl2-mixer-2\.0-0' libc6 timgm6mb-soundfont qt6-wayland fonts-liberation2; do

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks the tree that a desktop expects: the
-# two programs, the 31 sound files, the menu entries, the metainfo and the icons, with
-# the entries and the metainfo valid. Then the game must start from the installed tree
-# as a player would: as a normal user in a folder of their own without sounds, saving a
-# word list there, and by the large layout's menu entry.
+# two programs, the 31 sound files, the menu entries, the metainfo, the icons, the manual
+# page and the copyright file, with the entries, the metainfo and the page valid. Then the
+# game must start from the installed tree as a player would: as a normal user in a folder
+# of their own without sounds, saving a word list there, and by the large layout's menu
+# entry.
 # Usage: install-tree.sh BUILD_DIR SOUND_DIR RUN_UNDER_X SMOKE
 set -uo pipefail
 build=$1 sounds=$2 runner=$3 smoke=$4
@@ -50,6 +51,8 @@ done
 metainfo=$prefix/share/metainfo/net.trapelka.gallows.metainfo.xml
 [ -f "$metainfo" ] || fail "no metainfo"
 appstreamcli validate --no-net "$metainfo" || fail "the metainfo is not valid"
+grep -qxF '  <project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo has no project licence"
+grep -qxF '  <metadata_license>CC0-1.0</metadata_license>' "$metainfo" || fail "the metainfo has no metadata licence"
 for id in net.trapelka.gallows net.trapelka.gallows_large; do
   grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo does not launch $id"
 done
@@ -58,6 +61,15 @@ for size in 32 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/trapelka.png
   file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "icon $icon: $(file -b "$icon" 2>&1)"
 done
+
+copyright=$prefix/share/doc/gallows/copyright
+grep -qx 'License: GPL-3.0-or-later' "$copyright" || fail "no copyright file with the licence at $copyright"
+page=$prefix/share/man/man6/gallows.6
+[ -f "$page" ] || fail "no manual page $page"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q -- '--version' || fail "the manual page does not tell --version"
+grep -qxF '.so man6/gallows.6' "$prefix/share/man/man6/gallows-large.6" || fail "gallows-large.6 does not lead to gallows.6"
 
 # The game starts from the installed tree: as a normal user, in a folder without sounds,
 # and the editor saves into that folder.
