@@ -8,9 +8,6 @@
 
 int main(int argc, char* argv[])
 {
-    // Answered before the application object exists: they need no display.
-    if (const int status = ui::answerCommandLine(argc, argv); status >= 0)
-        return status;
     if (!ui::displayChosen(argc, argv))
         return 1;
     QApplication application(argc, argv);

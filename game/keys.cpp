@@ -48,16 +48,4 @@ int keyIndex(std::string_view name)
     return -1;
 }
 
-int keyForLetter(char cp1250Letter)
-{
-    if (cp1250Letter == ' ')
-        return -1; // the blank of an empty miss-test place is no letter
-    for (int i = 0; i < KeyCount; ++i) {
-        for (char letter : LetterKeys[i].missTest)
-            if (letter == cp1250Letter)
-                return i;
-    }
-    return -1;
-}
-
 } // namespace game

@@ -18,8 +18,4 @@ extern const std::array<LetterKey, KeyCount> LetterKeys;
 // Index into LetterKeys of the control called name, or -1.
 int keyIndex(std::string_view name);
 
-// Index into LetterKeys of the key whose miss test holds this Windows-1250 letter, or -1:
-// a typed letter presses the key that a click would. Exact bytes, as the rules compare.
-int keyForLetter(char cp1250Letter);
-
 } // namespace game

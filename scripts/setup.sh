@@ -16,8 +16,8 @@ packages=(
 )
 # Desktop integration: install tree checks, package, accessibility, Wayland.
 packages+=(desktop-file-utils appstream dpkg-dev file python3-pyatspi at-spi2-core dbus-daemon qt6-wayland weston)
-# The toolkit's own Czech texts; keyboard layouts for the typing test; checking the manual page.
-packages+=(qt6-translations-l10n x11-xkb-utils man-db groff-base)
+# The toolkit's own Czech texts; checking the manual page.
+packages+=(qt6-translations-l10n man-db groff-base)
 # Reliability: sanitizers, fuzzing, benchmarks.
 packages+=(clang libclang-rt-14-dev libx11-dev)
 

@@ -16,7 +16,6 @@
 #include "game/keys.h"
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
-#include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "words/cp1250.h"
 
@@ -251,12 +250,6 @@ bool TForm1::moveFocusAmongSiblings(QWidget* from, bool forward)
 
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
-    // A typed letter clicks its key, as the mouse does; a hidden key does nothing.
-    if (const int key = ui::typedLetterKey(*event); key >= 0) {
-        if (m_keys[key]->isVisibleTo(this))
-            m_keys[key]->click();
-        return;
-    }
     // Enter that no focused control takes presses the first shown push button.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         for (QPushButton* button : std::as_const(m_pushButtons)) {

@@ -7,12 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 
 namespace ui {
 namespace {
-
-constexpr const char* Version = "Trapelka 0.3";
 
 const char* programName(char* argv0)
 {
@@ -27,31 +24,6 @@ bool isSet(const char* variable)
 }
 
 } // namespace
-
-int answerCommandLine(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--version") {
-            std::printf("%s\n", Version);
-            return 0;
-        }
-        if (argument == "--help") {
-            const char* name = programName(argv[0]);
-            std::printf("Usage: %s [--help] [--version]\n"
-                        "Trapelka, a Czech hangman game. Guess the word by clicking the letter keys\n"
-                        "or by typing the letters; Czech letters press the key that reveals them.\n"
-                        "The sound files are taken from the current folder, or else from\n"
-                        "../share/trapelka beside the program's folder.\n"
-                        "\n"
-                        "  --help     show this help and exit\n"
-                        "  --version  show the version and exit\n",
-                        name);
-            return 0;
-        }
-    }
-    return -1;
-}
 
 bool displayChosen(int argc, char* argv[])
 {

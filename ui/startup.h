@@ -1,14 +1,9 @@
 #pragma once
-// What both programs do at start-up around the application object: the command line that
-// needs no display, the check for a display, the toolkit's texts in the player's language.
+// What both programs do at start-up around the application object: the check for a
+// display, the toolkit's texts in the player's language.
 class QApplication;
 
 namespace ui {
-
-// Answers "--help" and "--version" on standard output and returns 0 for them; returns -1
-// for any other command line, whose arguments the game ignores. Runs before the
-// application object exists, so it needs no display.
-int answerCommandLine(int argc, char* argv[]);
 
 // False, after one line on standard error, when no display can be reached: no DISPLAY,
 // no WAYLAND_DISPLAY and no platform chosen (QT_QPA_PLATFORM or "-platform").
