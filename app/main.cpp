@@ -4,10 +4,15 @@
 
 #include "ui/gallows.h"
 #include "ui/messages.h"
+#include "ui/startup.h"
 
 int main(int argc, char* argv[])
 {
+    if (!ui::displayChosen(argc, argv))
+        return 1;
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(TRAPELKA_DESKTOP_ID));
+    ui::installToolkitTranslation(application);
     std::unique_ptr<TForm1> window;
     try {
         window = std::make_unique<TForm1>();

@@ -14,6 +14,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsdl2-mixer-dev timgm6mb-soundfont
   fonts-dejavu-core fonts-liberation2
+  qt6-translations-l10n   # the toolkit's own dialogs in the player's language
 )
 if [ "$TRAPELKA_PURPOSE" = test ]; then
   # Unit, window and smoke tests, benchmarks.
@@ -23,6 +24,8 @@ if [ "$TRAPELKA_PURPOSE" = test ]; then
   packages+=(desktop-file-utils appstream dpkg-dev file python3-pyatspi at-spi2-core dbus-daemon qt6-wayland weston)
   # Reliability: sanitizers, fuzzing, benchmarks.
   packages+=(clang libclang-rt-14-dev libx11-dev)
+  # Checking the manual page.
+  packages+=(man-db groff-base)
 fi
 
 missing=()

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cxxabi.h>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,16 @@ QStyle::StandardPixmap iconOf(BoxKind kind)
     return QStyle::SP_CustomBase;
 }
 
+// The width a box needs so that the title bar shows its whole caption, in the bold face
+// that title bars commonly use, beside the title bar's icon and buttons.
+int captionWidth(const QDialog& dialog, const QString& caption)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int bar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    return QFontMetrics(font).horizontalAdvance(caption) + 5 * std::max(bar, 20);
+}
+
 } // namespace
 
 QString applicationTitle()
@@ -64,7 +75,12 @@ void showBox(const BoxRequest& request)
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    text->setMaximumWidth(area.width() / 2);
+    // The label is as wide as its text wrapped at half the screen width: a text that fits
+    // there stays on one line, a longer one breaks between words at that width.
+    const int wrapWidth = area.width() / 2;
+    const QRect wrapped = text->fontMetrics().boundingRect(QRect(0, 0, wrapWidth, QWIDGETSIZE_MAX),
+                                                           Qt::TextWordWrap, request.text);
+    text->setFixedWidth(std::min(wrapWidth, wrapped.width() + 1));
 
     auto* row = new QHBoxLayout;
     const QStyle::StandardPixmap icon = iconOf(request.kind);
@@ -90,6 +106,7 @@ void showBox(const BoxRequest& request)
     layout->addLayout(row);
     layout->addSpacing(6);
     layout->addLayout(buttons);
+    layout->addStrut(std::min(captionWidth(dialog, request.caption), area.width()));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     dialog.adjustSize();

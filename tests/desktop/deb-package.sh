@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack into a fresh folder and checks what it holds and
 # what it depends on: the libraries the programs link, the MIDI sound font, the Wayland
-# platform plug-in and the fonts.
+# platform plug-in and the fonts; it recommends the toolkit's translations.
 # Usage: deb-package.sh BUILD_DIR
 set -uo pipefail
 build=$1
@@ -24,28 +24,32 @@ files=$(awk '{print $6}' <<<"$listing")
 has() { grep -qxF "./$1" <<<"$files" || fail "the package lacks /$1"; }
 for program in gallows gallows-large; do
   has "usr/bin/$program"
-  has "usr/libexec/trapelka/$program"
+  has "usr/share/man/man6/$program.6"
   grep -E "^-rwxr-xr-x .* \./usr/bin/$program\$" <<<"$listing" >/dev/null || fail "/usr/bin/$program is not executable"
 done
 has usr/share/applications/net.trapelka.gallows.desktop
 has usr/share/applications/net.trapelka.gallows_large.desktop
 has usr/share/metainfo/net.trapelka.gallows.metainfo.xml
+has usr/share/doc/gallows/copyright
+! grep -q '^\./usr/libexec/' <<<"$files" || fail "the package installs into /usr/libexec"
 for size in 32 128 256; do has "usr/share/icons/hicolor/${size}x${size}/apps/trapelka.png"; done
 sounds=$(grep -cE '^\./usr/share/trapelka/(TRP[A-Z]*[0-9]*\.WAV|TRAPELKA\.MID)$' <<<"$files")
 [ "$sounds" -eq 31 ] || fail "the package holds $sounds sound files, not 31"
 has usr/share/trapelka/TRPTRP.WAV
 has usr/share/trapelka/TRAPELKA.MID
 
-# Installed under /usr, the launchers and the menu entries name /usr.
+# Installed under /usr, the menu entries start the programs in /usr/bin and change no folder.
 extract() { dpkg-deb --fsys-tarfile "$deb" | tar -xO "./$1"; }
-extract usr/bin/gallows | grep -qxF "cd '/usr/share/trapelka' || exit 1" || fail "the launcher does not enter /usr/share/trapelka"
-extract usr/bin/gallows-large | grep -qxF "exec '/usr/libexec/trapelka/gallows-large' \"\$@\"" || fail "the launcher does not start the program"
+extract usr/bin/gallows >"$out/gallows" && file -b "$out/gallows" | grep -q '^ELF' || fail "/usr/bin/gallows is not the program"
 entry=$(extract usr/share/applications/net.trapelka.gallows.desktop)
 grep -qxF "Exec=/usr/bin/gallows" <<<"$entry" || fail "the menu entry's Exec"
-grep -qxF "Path=/usr/share/trapelka" <<<"$entry" || fail "the menu entry's Path"
+! grep -q '^Path=' <<<"$entry" || fail "the menu entry changes the folder"
+extract usr/share/doc/gallows/copyright | grep -qx 'License: GPL-3.0-or-later' || fail "the copyright file names no licence"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 'libsdl2-mixer-2\.0-0' libc6 timgm6mb-soundfont qt6-wayland fonts-liberation2; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-echo "$(basename "$deb"): $(wc -l <<<"$files") entries; Depends: $depends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -Eq "(^|, )qt6-translations-l10n( |,|$)" <<<"$recommends" || fail "Recommends lacks qt6-translations-l10n: $recommends"
+echo "$(basename "$deb"): $(wc -l <<<"$files") entries; Depends: $depends; Recommends: $recommends"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Smoke test of a real program in a Wayland session (weston's headless back end): the
-# program opens a toplevel with its title and app id, acknowledges the compositor's
-# configure and commits a painted frame, still running and without printing anything.
+# program opens a toplevel with its title and its menu entry's name as app id,
+# acknowledges the compositor's configure and commits a painted frame, still running and
+# without printing anything.
 # Usage: wayland-smoke.sh PROGRAM RUNDIR
 set -uo pipefail
 program=$1 rundir=$2
@@ -49,7 +50,9 @@ done
 [ "$framed" = 1 ] || fail "no frame was committed"
 grep -qF 'xdg_toplevel@' "$log" || fail "no toplevel window"
 grep -qE 'xdg_toplevel@[0-9]+\.set_title\("Trapelka - Slova"\)' "$log" || fail "no title \"Trapelka - Slova\""
-grep -qE "xdg_toplevel@[0-9]+\.set_app_id\(\"$name\"\)" "$log" || fail "the app id is not \"$name\" as in the menu entry's StartupWMClass"
+# The app id is the menu entry's name, so that the compositor finds its icon.
+case "$name" in gallows) app_id=net.trapelka.gallows ;; gallows-large) app_id=net.trapelka.gallows_large ;; esac
+grep -qE "xdg_toplevel@[0-9]+\.set_app_id\(\"${app_id//./\\.}\"\)" "$log" || fail "the app id is not \"$app_id\", the menu entry's name"
 kill -0 "$pid" 2>/dev/null || fail "$name ended after its first frame"
 printed=$(grep -v "$protocol" "$log")
 [ -z "$printed" ] || fail "$name printed: $printed"

@@ -222,6 +222,23 @@ private slots:
         QVERIFY(f().Image1->isVisible());
     }
 
+    // A typed letter is no guess, whether a key or the window has the focus.
+    void typedLettersGuessNothing()
+    {
+        f().Zvuky1->setChecked(false);
+        startWith("BABA");
+        f().A->setFocus();
+        QTest::keyClicks(f().A, QStringLiteral("bBxX"));
+        w->setFocus();
+        QTest::keyClicks(w.get(), QStringLiteral("aAxX"));
+        QCOMPARE(f().Label2->text(), QStringLiteral("????"));
+        QVERIFY(f().A->isVisible());
+        QVERIFY(f().B->isVisible());
+        QVERIFY(f().X->isVisible());
+        QVERIFY(f().Image1->isHidden());
+        QVERIFY(seen.isEmpty());
+    }
+
     void theFocusedButtonAloneCarriesTheDefaultFrame()
     {
         f().E->setFocus();

@@ -1,0 +1,78 @@
+// With a Czech system locale the toolkit's own dialogs speak Czech once the start-up has
+// loaded the toolkit's translation, while the game's texts stay exactly as they are.
+// Runs with LANG=cs_CZ.UTF-8 and LC_ALL, LC_MESSAGES and LANGUAGE unset.
+#include "windowfixture.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLocale>
+
+#include "ui/startup.h"
+
+using wintest::Window;
+
+namespace {
+
+QString plain(QString text) { return text.remove(QLatin1Char('&')); }
+
+} // namespace
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+    Window fx;
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QLocale().language(), QLocale::Czech);
+        ui::installToolkitTranslation(*qApp);
+    }
+
+    void theOpenDialogSpeaksCzech()
+    {
+        QFileDialog dialog(nullptr, QString(), QDir::tempPath());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        auto* box = dialog.findChild<QDialogButtonBox*>();
+        QVERIFY(box);
+        QStringList buttons;
+        for (QAbstractButton* button : box->buttons())
+            buttons << plain(button->text());
+        QVERIFY2(buttons.contains(QStringLiteral("Otevřít")), qPrintable(buttons.join(QLatin1Char('|'))));
+        QVERIFY2(buttons.contains(QStringLiteral("Zrušit")), qPrintable(buttons.join(QLatin1Char('|'))));
+        auto* name = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+        QVERIFY(name);
+        QVERIFY2(plain(name->text()).startsWith(QStringLiteral("Název souboru")), qPrintable(name->text()));
+    }
+
+    void theGamesOwnTextsStayAsTheyAre()
+    {
+        fx.create();
+        QVERIFY(fx.show());
+        Ui::TForm1& f = fx.f();
+        QCOMPARE(f.Soubor1->title(), QStringLiteral("&Soubor"));
+        QCOMPARE(f.About1->text(), QStringLiteral("About..."));
+        QCOMPARE(f.Button3->text(), QStringLiteral("OK"));
+        f.About1->trigger();
+        QCOMPARE(fx.boxes.size(), 1);
+        QCOMPARE(fx.boxes[0].caption, QStringLiteral("Information"));
+        fx.destroy();
+
+        // The real box keeps its button "OK".
+        QString button;
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            if (auto* ok = box->findChild<QPushButton*>())
+                button = ok->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        ui::showMessageDialog(ui::BoxKind::Warning, QStringLiteral("Ahoj"));
+        QCOMPARE(button, QStringLiteral("OK"));
+    }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "tst_translation.moc"

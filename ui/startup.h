@@ -1,0 +1,16 @@
+#pragma once
+// What both programs do at start-up around the application object: the check for a
+// display, the toolkit's texts in the player's language.
+class QApplication;
+
+namespace ui {
+
+// False, after one line on standard error, when no display can be reached: no DISPLAY,
+// no WAYLAND_DISPLAY and no platform chosen (QT_QPA_PLATFORM or "-platform").
+bool displayChosen(int argc, char* argv[]);
+
+// Loads the toolkit's own translation (its dialogs' buttons and labels) for the system
+// locale, when the system has one; the game's own texts are not translated.
+void installToolkitTranslation(QApplication& application);
+
+} // namespace ui
