@@ -36,7 +36,7 @@ Shown showAndMeasure(ui::BoxKind kind, const QString& text)
         }
         QTest::keyClick(box, Qt::Key_Return);
     });
-    ui::showMessageDialog(kind, text);
+    ui::showBox(ui::messageDialog(kind, text));
     return shown;
 }
 

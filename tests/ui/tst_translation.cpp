@@ -69,7 +69,7 @@ private slots:
                 button = ok->text();
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        ui::showMessageDialog(ui::BoxKind::Warning, QStringLiteral("Ahoj"));
+        ui::showBox(ui::messageDialog(ui::BoxKind::Warning, QStringLiteral("Ahoj")));
         QCOMPARE(button, QStringLiteral("OK"));
     }
 };

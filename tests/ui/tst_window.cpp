@@ -226,11 +226,11 @@ private slots:
     void typedLettersGuessNothing()
     {
         f().Zvuky1->setChecked(false);
-        startWith("BABA");
+        QVERIFY(fx.startWith(QStringLiteral("BABA")));
         f().A->setFocus();
         QTest::keyClicks(f().A, QStringLiteral("bBxX"));
-        w->setFocus();
-        QTest::keyClicks(w.get(), QStringLiteral("aAxX"));
+        fx.w->setFocus();
+        QTest::keyClicks(fx.w.get(), QStringLiteral("aAxX"));
         QCOMPARE(f().Label2->text(), QStringLiteral("????"));
         QVERIFY(f().A->isVisible());
         QVERIFY(f().B->isVisible());
