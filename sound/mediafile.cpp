@@ -1,10 +1,9 @@
 #include "mediafile.h"
 
+#include "words/regularfile.h"
+
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
 #include <limits>
-#include <memory>
 
 namespace sound {
 namespace {
@@ -23,33 +22,28 @@ FileContent readMediaFile(const std::string& fileName)
 {
     if (fileName.empty())
         return {{}, "no file name given"};
-    std::error_code error;
-    const auto status = std::filesystem::status(fileName, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return {{}, "no such file"};
-    if (status.type() == std::filesystem::file_type::directory)
+    words::RegularFile file(fileName);
+    FileContent content;
+    switch (file.readAll(content.bytes, LargestMediaFile)) {
+    case words::FileProblem::None:
+        break;
+    case words::FileProblem::Folder:
         return {{}, "it is a folder, not a file"};
-    // The decoders take sizes as int; no sound of the game comes near this.
-    constexpr std::uintmax_t LargestFile = 256u << 20;
-    if (status.type() == std::filesystem::file_type::regular
-        && std::filesystem::file_size(fileName, error) > LargestFile && !error)
+    case words::FileProblem::Device:
+        return {{}, "it is a device, not a file"};
+    case words::FileProblem::Pipe:
+        return {{}, "it is a pipe, not a file"};
+    case words::FileProblem::TooLarge:
         return {{}, "the file is too large"};
-
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "rb"), &std::fclose);
-    if (!file) {
-        if (errno == EACCES || errno == EPERM)
+    case words::FileProblem::CannotOpen:
+        if (file.error() == EACCES || file.error() == EPERM)
             return {{}, "permission denied"};
-        if (errno == ENOENT || errno == ENOTDIR)
+        if (file.error() == ENOENT || file.error() == ENOTDIR)
             return {{}, "no such file"};
         return {{}, "the file cannot be read"};
-    }
-    FileContent content;
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        content.bytes.append(buffer, got);
-    if (std::ferror(file.get()))
+    case words::FileProblem::ReadFailed:
         return {{}, "the file cannot be read"};
+    }
     if (content.bytes.empty())
         content.problem = "the file is empty";
     return content;

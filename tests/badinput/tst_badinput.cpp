@@ -95,7 +95,8 @@ bool writeNumberedLines(const QString& path, int lines)
 // where the file system has no such flag or the process may not set it.
 bool setImmutable(const QString& path, bool on)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Never follows a link nor waits on a FIFO: only the fixtures' own files are touched.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
     int flags = 0;
@@ -116,9 +117,9 @@ QStringList namesIn(const QString& folder)
 
 using testsupport::FileSizeLimit;
 
-enum class WordFile { Missing, MissingFolder, FolderInDialog, FolderAfterChoice, Unreadable, Binary, NulBytes, HugeLine, MillionLines };
+enum class WordFile { Missing, MissingFolder, FolderInDialog, FolderAfterChoice, Unreadable, Binary, NulBytes, HugeLine, MillionLines, EndlessDevice, FifoWithoutWriter };
 enum class SaveTarget { MissingFolder, ReadOnlyFile, FullDevice, FullDisk, NotInWindows1250 };
-enum class EditorFile { Missing, Folder, LargerThanTheMemo, Binary };
+enum class EditorFile { Missing, Folder, LargerThanTheMemo, Binary, EndlessZeros, EndlessNoise, FifoWithoutWriter };
 
 } // namespace
 
@@ -229,6 +230,10 @@ private slots:
         QTest::newRow("NUL bytes") << int(WordFile::NulBytes) << QString() << 3;
         QTest::newRow("200 MB in one line") << int(WordFile::HugeLine) << QString() << 2;
         QTest::newRow("1 million lines") << int(WordFile::MillionLines) << QString() << 30001;
+        // Only regular files are read: neither waits, nor fills the memory.
+        QTest::newRow("a link to /dev/zero") << int(WordFile::EndlessDevice) << QStringLiteral("File access denied.") << 0;
+        QTest::newRow("a FIFO without a writer")
+            << int(WordFile::FifoWithoutWriter) << QStringLiteral("File access denied.") << 0;
     }
 
     void aBadWordFileForVlastniEndsInAClearErrorOrALoad()
@@ -271,6 +276,12 @@ private slots:
             break;
         case WordFile::MillionLines:
             QVERIFY(writeNumberedLines(file, MillionLines));
+            break;
+        case WordFile::EndlessDevice:
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+            break;
+        case WordFile::FifoWithoutWriter:
+            QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0);
             break;
         }
         const QString chosen = WordFile(kind) == WordFile::MissingFolder ? path(QStringLiteral("nikde/slova.KIL")) : file;
@@ -434,6 +445,10 @@ private slots:
         QTest::newRow("larger than the editor holds") << int(EditorFile::LargerThanTheMemo)
                                                       << QStringLiteral("Text exceeds memo capacity.");
         QTest::newRow("binary") << int(EditorFile::Binary) << QString();
+        QTest::newRow("a link to /dev/zero") << int(EditorFile::EndlessZeros) << QStringLiteral("Cannot open file %1.");
+        QTest::newRow("a link to /dev/urandom") << int(EditorFile::EndlessNoise) << QStringLiteral("Cannot open file %1.");
+        QTest::newRow("a FIFO without a writer")
+            << int(EditorFile::FifoWithoutWriter) << QStringLiteral("Cannot open file %1.");
     }
 
     void aBadFileForTheEditorIsReportedAndKeepsTheText()
@@ -458,6 +473,15 @@ private slots:
         case EditorFile::Binary:
             bytes = noise(4096, 11);
             QVERIFY(writeFile(file, bytes));
+            break;
+        case EditorFile::EndlessZeros:
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+            break;
+        case EditorFile::EndlessNoise:
+            QVERIFY(QFile::link(QStringLiteral("/dev/urandom"), file));
+            break;
+        case EditorFile::FifoWithoutWriter:
+            QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0);
             break;
         }
         f().Vytvoitvlastn1->trigger();
@@ -508,14 +532,31 @@ private slots:
         gameGoesOn();
     }
 
-    void aCueFileThatIsAFolderIsReportedAtItsCueAndTheGameGoesOn()
+    void aCueFileThatIsNoSoundFileIsReportedAtItsCueAndTheGameGoesOn_data()
     {
-        // A folder with copies of the sound files in which every miss cue is a folder.
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("it is a folder, not a file");
+        QTest::newRow("a link to /dev/zero") << QStringLiteral("zero") << QStringLiteral("it is a device, not a file");
+        QTest::newRow("a FIFO without a writer") << QStringLiteral("fifo") << QStringLiteral("it is a pipe, not a file");
+    }
+
+    void aCueFileThatIsNoSoundFileIsReportedAtItsCueAndTheGameGoesOn()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        // A folder with copies of the sound files in which every miss cue is replaced.
         for (const QString& name : QDir(home).entryList({QStringLiteral("*.WAV"), QStringLiteral("*.MID")}, QDir::Files))
             QVERIFY(QFile::copy(QDir(home).filePath(name), path(name)));
         for (int n = 1; n <= 15; ++n) {
             const QString cue = path(QStringLiteral("TRP%1.WAV").arg(n));
-            QVERIFY(QFile::remove(cue) && QDir().mkdir(cue));
+            QVERIFY(QFile::remove(cue));
+            if (kind == QLatin1String("folder"))
+                QVERIFY(QDir().mkdir(cue));
+            else if (kind == QLatin1String("zero"))
+                QVERIFY(QFile::link(QStringLiteral("/dev/zero"), cue));
+            else
+                QVERIFY(::mkfifo(QFile::encodeName(cue).constData(), 0644) == 0);
         }
         const QStringList filesBefore = namesIn(dir->path());
         w.reset();
@@ -536,7 +577,7 @@ private slots:
         const QString cue = QString::fromStdString(
             (std::filesystem::current_path() / std::string(game::SoundFileNames[file])).string());
         QTest::mouseClick(f().A, Qt::LeftButton); // a miss
-        checkOneError(QStringLiteral("Cannot open %1: it is a folder, not a file.").arg(cue));
+        checkOneError(QStringLiteral("Cannot open %1: %2.").arg(cue, reason));
         QVERIFY(f().Image1->isVisible()); // the miss was counted before its cue failed
         QVERIFY(f().A->isHidden());
 

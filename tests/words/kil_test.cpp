@@ -265,6 +265,20 @@ const OpenFailure OpenFailures[] = {
          return d / "loop.KIL";
      },
      1921, "I/O error 1921"},
+    // Only regular files are read; neither of these may wait or fill the memory.
+    {"LinkToDevZero",
+     [](const TempDir& d) {
+         fs::create_symlink("/dev/zero", d / "zero.KIL");
+         return d / "zero.KIL";
+     },
+     5, "File access denied"},
+    {"FifoWithoutAWriter",
+     [](const TempDir& d) {
+         const std::string path = d / "fifo.KIL";
+         EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
+         return path;
+     },
+     5, "File access denied"},
 };
 
 void PrintTo(const OpenFailure& c, std::ostream* os) { *os << c.name; }
@@ -304,6 +318,23 @@ TEST_F(LoadWordFile, ReportsAccessDeniedForAFileWithoutReadPermission)
     } catch (const words::EInOutError& e) {
         EXPECT_EQ(e.code(), 5);
     }
+}
+
+TEST_F(LoadWordFile, StopsWithFileTooLargeAfterTheBoundAndKeepsTheEntriesBefore)
+{
+    prefill(4);
+    writeFile(dir / "long.KIL", "A\r\nB\r\n" + std::string(100, 'X') + "\r\nC");
+    try {
+        words::loadWordFile(dir / "long.KIL", custom, 50);
+        FAIL() << "no error";
+    } catch (const words::EInOutError& e) {
+        EXPECT_EQ(e.code(), 223);
+        EXPECT_STREQ(e.what(), "I/O error 223");
+    }
+    EXPECT_EQ(custom.count, 2);
+    EXPECT_EQ(Entries(custom.words.begin(), custom.words.begin() + 3), (Entries{"A", "B", "OLD2"}));
+    words::loadWordFile(dir / "long.KIL", custom, 109); // exactly the file's size
+    EXPECT_EQ(custom.count, 4);
 }
 
 TEST(InOutErrorMessage, NamesTheCodesTheGameKnows)
@@ -360,6 +391,54 @@ TEST(ReadEditorFileFailure, ReportsCannotOpenFileWithTheName)
         }
     }
 }
+
+TEST(ReadEditorFileFailure, RefusesWhatIsNoRegularFileAtOnce)
+{
+    TempDir dir;
+    fs::create_symlink("/dev/zero", dir / "zero.KIL");
+    ASSERT_EQ(::mkfifo((dir / "fifo.KIL").c_str(), 0644), 0);
+    for (const std::string& path : {dir / "zero.KIL", dir / "fifo.KIL"})
+        EXPECT_THROW(words::readEditorText(path), words::EFOpenError) << path;
+}
+
+// The capacity counts characters after the line ends are made one each.
+struct CapacityCase {
+    const char* name;
+    std::string onDisk;
+    std::size_t capacity;
+    bool fits;
+};
+
+const CapacityCase CapacityCases[] = {
+    {"ExactlyFull", "ABCD", 4, true},
+    {"OneCharacterOver", "ABCDE", 4, false},
+    {"CrLfCountsOnce", "A\r\nB\r\n", 4, true},
+    {"TwiceTheCapacityOfCrLf", "\r\n\r\n\r\n", 3, true},
+    {"MoreBytesThanTwiceTheCapacity", "\r\n\r\n\r\nX", 3, false},
+};
+
+void PrintTo(const CapacityCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadEditorCapacity : public testing::TestWithParam<CapacityCase> {};
+
+TEST_P(ReadEditorCapacity, RefusesTextBeyondTheCapacity)
+{
+    TempDir dir;
+    writeFile(dir / "w.KIL", GetParam().onDisk);
+    if (GetParam().fits) {
+        EXPECT_LE(words::readEditorText(dir / "w.KIL", GetParam().capacity).size(), GetParam().capacity);
+        return;
+    }
+    try {
+        words::readEditorText(dir / "w.KIL", GetParam().capacity);
+        FAIL() << "no error";
+    } catch (const words::ETextTooLarge& e) {
+        EXPECT_STREQ(e.what(), "Text exceeds memo capacity");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadEditorCapacity, testing::ValuesIn(CapacityCases),
+                         [](const testing::TestParamInfo<CapacityCase>& info) { return info.param.name; });
 
 class SaveEditorFile : public testing::Test {
 protected:
