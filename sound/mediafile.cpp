@@ -16,34 +16,47 @@ std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int count)
     return value;
 }
 
+FileContent refused(const char* reason)
+{
+    FileContent content;
+    content.problem = reason;
+    return content;
+}
+
 } // namespace
 
-FileContent readMediaFile(const std::string& fileName)
+FileContent readMediaFile(const std::string& fileName, const words::FileIdentity* known)
 {
     if (fileName.empty())
-        return {{}, "no file name given"};
+        return refused("no file name given");
     words::RegularFile file(fileName);
     FileContent content;
+    if (file.isOpen() && known && *known == file.identity()) {
+        content.identity = file.identity();
+        content.unchanged = true;
+        return content;
+    }
     switch (file.readAll(content.bytes, LargestMediaFile)) {
     case words::FileProblem::None:
         break;
     case words::FileProblem::Folder:
-        return {{}, "it is a folder, not a file"};
+        return refused("it is a folder, not a file");
     case words::FileProblem::Device:
-        return {{}, "it is a device, not a file"};
+        return refused("it is a device, not a file");
     case words::FileProblem::Pipe:
-        return {{}, "it is a pipe, not a file"};
+        return refused("it is a pipe, not a file");
     case words::FileProblem::TooLarge:
-        return {{}, "the file is too large"};
+        return refused("the file is too large");
     case words::FileProblem::CannotOpen:
         if (file.error() == EACCES || file.error() == EPERM)
-            return {{}, "permission denied"};
+            return refused("permission denied");
         if (file.error() == ENOENT || file.error() == ENOTDIR)
-            return {{}, "no such file"};
-        return {{}, "the file cannot be read"};
+            return refused("no such file");
+        return refused("the file cannot be read");
     case words::FileProblem::ReadFailed:
-        return {{}, "the file cannot be read"};
+        return refused("the file cannot be read");
     }
+    content.identity = file.identity();
     if (content.bytes.empty())
         content.problem = "the file is empty";
     return content;

@@ -51,7 +51,11 @@ RegularFile::RegularFile(const std::string& path)
         return;
     }
     m_fd = fd;
-    m_size = static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0));
+    m_identity.device = static_cast<std::uint64_t>(st.st_dev);
+    m_identity.inode = static_cast<std::uint64_t>(st.st_ino);
+    m_identity.size = static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0));
+    m_identity.modifiedNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    m_identity.changedNs = std::int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
 }
 
 RegularFile::~RegularFile()
@@ -78,12 +82,12 @@ FileProblem RegularFile::readAll(std::string& bytes, std::size_t limit)
 {
     if (m_problem != FileProblem::None)
         return m_problem;
-    if (m_size > limit)
+    if (size() > limit)
         return m_problem = FileProblem::TooLarge;
     constexpr std::size_t Block = std::size_t(1) << 16;
     const std::size_t start = bytes.size();
     // One read takes a file that keeps its size; a file that grows is read on in blocks.
-    std::size_t want = static_cast<std::size_t>(m_size) + 1;
+    std::size_t want = static_cast<std::size_t>(size()) + 1;
     for (;;) {
         const std::size_t got = bytes.size() - start;
         if (got > limit)

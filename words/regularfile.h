@@ -18,6 +18,17 @@ enum class FileProblem {
     ReadFailed, // a read failed; error() tells why
 };
 
+// What tells one version of a file from another: a file replaced or written to since has
+// another inode, size or time of change.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // A file opened for reading only when it is a regular file. The open never blocks (a FIFO
 // without a writer, a device): the path is opened with O_NONBLOCK, checked with fstat,
 // refused at once unless it is a regular file, and only then set back to blocking reads.
@@ -32,7 +43,8 @@ public:
     int fd() const { return m_fd; }
     FileProblem problem() const { return m_problem; }
     int error() const { return m_error; } // errno of a failed open or read, else 0
-    std::uint64_t size() const { return m_size; } // as fstat gave it at the open
+    std::uint64_t size() const { return m_identity.size; } // as fstat gave it at the open
+    const FileIdentity& identity() const { return m_identity; }
 
     // Appends the rest of the file to bytes, never more than limit bytes in all: a file
     // whose size is already above limit is refused before any read (TooLarge), as is one
@@ -46,7 +58,7 @@ private:
     int m_fd = -1;
     FileProblem m_problem = FileProblem::None;
     int m_error = 0;
-    std::uint64_t m_size = 0;
+    FileIdentity m_identity;
 };
 
 } // namespace words
