@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <type_traits>
@@ -207,13 +209,68 @@ void writeInPlace(const std::string& path, std::string_view bytes)
         throw EWriteError("Stream write error");
 }
 
+constexpr std::string_view TempPrefix = ".trapelka-";
+constexpr std::string_view TempSuffix = ".tmp";
+
+// The process that made a temporary file of ours, by its name ".trapelka-PID-N.tmp"; 0
+// for any other name.
+pid_t tempFileOwner(std::string_view name)
+{
+    if (!name.starts_with(TempPrefix) || !name.ends_with(TempSuffix))
+        return 0;
+    name = name.substr(TempPrefix.size(), name.size() - TempPrefix.size() - TempSuffix.size());
+    const size_t dash = name.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size()
+        || name.find_first_not_of("0123456789-") != std::string_view::npos
+        || name.find('-', dash + 1) != std::string_view::npos)
+        return 0;
+    pid_t pid = 0;
+    for (const char c : name.substr(0, dash)) {
+        if (pid > 1000000000)
+            return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+// Removes the temporary files that saves of ours left in folder when their process was
+// killed before it could remove them; a file of a process still running is its own.
+void removeStaleTempFiles(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const pid_t owner = tempFileOwner(entry->d_name);
+        if (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Replaces the content of the regular file at path where it stands, for a folder in which
+// no temporary file can be made. The room is reserved before the first byte changes, so
+// a full disk still leaves the old text whole where the file system can reserve.
+void overwriteInPlace(const std::string& path, const std::string& createError, std::string_view bytes)
+{
+    FileHandle file(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (file.fd() < 0)
+        throw EFCreateError(createError);
+    const off_t size = static_cast<off_t>(bytes.size());
+    if (size > 0 && ::fallocate(file.fd(), 0, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+        throw EWriteError("Stream write error");
+    const bool written = writeAll(file.fd(), bytes) && ::ftruncate(file.fd(), size) == 0 && ::fsync(file.fd()) == 0;
+    if (!file.close() || !written)
+        throw EWriteError("Stream write error");
+}
+
 // Creates a new, empty file beside target under a name nobody uses; -1 when that fails.
 int createTempFile(const std::string& folder, std::string& tempPath)
 {
     static std::atomic<unsigned> counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = folder + "/.trapelka-" + std::to_string(::getpid()) + "-"
-                   + std::to_string(counter++) + ".tmp";
+        tempPath = folder + "/" + std::string(TempPrefix) + std::to_string(::getpid()) + "-"
+                   + std::to_string(counter++) + std::string(TempSuffix);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -348,10 +405,19 @@ void saveEditorFile(const std::string& path, std::string_view bytes)
     // The new text goes to a file in the same folder first, so the rename cannot cross
     // file systems and the old file stays whole until the new one is complete.
     const std::string folder = folderOf(target);
+    removeStaleTempFiles(folder);
     std::string tempPath;
     FileHandle temp(createTempFile(folder, tempPath));
-    if (temp.fd() < 0)
-        throw EFCreateError(createError);
+    if (temp.fd() < 0) {
+        // A folder that takes no new file (read-only, immutable) may still hold a file
+        // that can be written: that one is then written where it stands.
+        const int err = errno;
+        if (exists && (err == EACCES || err == EPERM || err == EROFS))
+            overwriteInPlace(target, createError, bytes);
+        else
+            throw EFCreateError(createError);
+        return;
+    }
     if (exists) {
         if (::fchown(temp.fd(), st.st_uid, st.st_gid) != 0) {
             // Only a privileged process can hand the file back to its owner; keep ours.

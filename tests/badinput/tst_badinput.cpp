@@ -24,6 +24,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "tests/support/filesizelimit.h"
@@ -432,6 +433,75 @@ private slots:
         QVERIFY(f().GroupBox2->isVisible());
         QTest::mouseClick(f().Button2, Qt::LeftButton);  // "Hotovo"
         QVERIFY(f().GroupBox2->isHidden());
+        gameGoesOn();
+    }
+
+    // Saves the editor's text through the window into file; no box may come up.
+    void saveThroughTheWindow(const QString& file, const QString& text)
+    {
+        f().Vytvoitvlastn1->trigger();
+        f().Memo1->setPlainText(text);
+        const auto taken = answer(w->SaveDialog1(), file);
+        QTest::mouseClick(f().Image16, Qt::LeftButton);
+        QVERIFY(*taken);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).text));
+        QCOMPARE(f().Edit1->text(), file);
+    }
+
+    // A folder that takes no new file: read-only for a user, immutable for root.
+    void aSaveOverAWritableFileInAFolderThatTakesNoNewFileReplacesIt()
+    {
+        const QString folder = path(QStringLiteral("jen-pro-cteni"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString file = folder + QStringLiteral("/ulozit.KIL");
+        QVERIFY(writeFile(file, QByteArray(4096, 'X')));
+        if (::geteuid() == 0) {
+            if (!setImmutable(folder, true))
+                QSKIP("root writes into any folder, and this file system cannot make one immutable");
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        QVERIFY(!QFile(folder + QStringLiteral("/novy")).open(QIODevice::WriteOnly)); // no new file here
+
+        saveThroughTheWindow(file, QStringLiteral("PES\nKOČKA"));
+        QCOMPARE(readAll(file), QByteArray("PES\r\nKO\xC8KA"));
+        QCOMPARE(namesIn(folder), QStringList{QStringLiteral("ulozit.KIL")});
+        setImmutable(folder, false);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        gameGoesOn();
+    }
+
+    // A save killed by SIGTERM half-way (in a child process: its file grows past a limit,
+    // and the signal of that raises SIGTERM) leaves the old file whole and its temporary
+    // file behind; the next save removes that.
+    void aSaveKilledHalfWayLeavesTheOldFileAndTheNextSaveNoLeftover()
+    {
+        const QString file = path(QStringLiteral("ulozit.KIL"));
+        const QByteArray old = "STAR\xC9 SLOVO\r\n";
+        QVERIFY(writeFile(file, old));
+        const std::string target = local(file);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGTERM); });
+            rlimit limit{4096, RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            words::saveEditorFile(target, std::string(1 << 20, 'X'));
+            ::_exit(0); // not reached: the save is killed
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+        QCOMPARE(readAll(file), old);
+        const QStringList left = namesIn(dir->path());
+        QCOMPARE(left.size(), 2);
+        QVERIFY2(left[0].startsWith(QStringLiteral(".trapelka-%1-").arg(child)) && left[0].endsWith(QLatin1String(".tmp")),
+                 qPrintable(left[0]));
+        QCOMPARE(left[1], QStringLiteral("ulozit.KIL"));
+
+        saveThroughTheWindow(file, QStringLiteral("PES"));
+        QCOMPARE(readAll(file), QByteArray("PES"));
+        QCOMPARE(namesIn(dir->path()), QStringList{QStringLiteral("ulozit.KIL")});
         gameGoesOn();
     }
 

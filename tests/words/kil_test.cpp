@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -498,6 +499,26 @@ TEST_F(SaveEditorFile, SavesThroughASymbolicLinkAndKeepsTheLink)
     words::saveEditorFile(dir / "link.KIL", "NEW");
     EXPECT_TRUE(fs::is_symlink(dir / "link.KIL"));
     EXPECT_EQ(readFile(dir / "real.KIL"), "NEW");
+}
+
+TEST_F(SaveEditorFile, RemovesOnlyTheTemporaryFilesThatSavesOfEndedProcessesLeft)
+{
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string stale = ".trapelka-" + std::to_string(ended) + "-3.tmp";
+    // Process 1 runs as long as the system does: its file is a save in progress.
+    const std::vector<std::string> kept{".trapelka-1-0.tmp", ".trapelka-x-0.tmp", ".trapelka-" + std::to_string(ended) + ".tmp", "other.tmp"};
+    for (const std::string& name : kept)
+        writeFile(dir / name, "K");
+    writeFile(dir / stale, "HALF");
+    words::saveEditorFile(dir / "w.KIL", "PES");
+    std::vector<std::string> expected = kept;
+    expected.push_back("w.KIL");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folderEntries(dir.path()), expected);
 }
 
 TEST_F(SaveEditorFile, ReportsCannotCreateFileInAMissingFolderAndCreatesNothing)
