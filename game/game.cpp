@@ -1,6 +1,7 @@
 #include "game.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 
@@ -51,13 +52,17 @@ bool shownInMask(char c)
     return c == Blank || (code >= 42 && code <= 57);
 }
 
-std::string maskOf(const std::string& word)
+// Builds the mask in place, reusing its buffer: a word may be a line of a gigabyte.
+void maskInto(const std::string& word, std::string& mask)
 {
-    std::string mask;
-    mask.reserve(word.size());
-    for (char c : word)
-        mask += shownInMask(c) ? c : Hidden;
-    return mask;
+    static const auto maskChar = [] {
+        std::array<char, 256> table{};
+        for (int code = 0; code < 256; ++code)
+            table[code] = shownInMask(static_cast<char>(code)) ? static_cast<char>(code) : Hidden;
+        return table;
+    }();
+    mask.resize(word.size());
+    std::transform(word.begin(), word.end(), mask.begin(), [](char c) { return maskChar[static_cast<unsigned char>(c)]; });
 }
 
 template <std::size_t N>
@@ -110,7 +115,7 @@ void Game::FormActivate()
     }
 
     m_model.label4 = m_model.label5 = m_model.label6 = m_model.label7 = false;
-    m_model.label2 = maskOf(m_currentWord);
+    maskInto(m_currentWord, m_model.label2);
 
     m_model.image12Top = MarkerTops[0];
     m_model.label8 = true;
@@ -151,9 +156,9 @@ void Game::click(int key)
 
 void Game::NE(char base, char variant1, char variant2)
 {
-    const bool hit = std::any_of(m_currentWord.begin(), m_currentWord.end(), [&](char c) {
-        return c == base || (variant1 != Blank && c == variant1) || (variant2 != Blank && c == variant2);
-    });
+    // One fast scan per letter (find is memchr), for words of any length.
+    const auto occurs = [this](char c) { return m_currentWord.find(c) != std::string::npos; };
+    const bool hit = occurs(base) || (variant1 != Blank && occurs(variant1)) || (variant2 != Blank && occurs(variant2));
 
     const bool sounds = m_host.isChecked(Item::Zvuky1);
     auto& image = m_model.image;
@@ -258,9 +263,7 @@ void Game::Jo(char letter)
 {
     const bool sounds = m_host.isChecked(Item::Zvuky1);
     std::string& mask = m_model.label2;
-    for (std::size_t p = 0; p < m_currentWord.size(); ++p) {
-        if (m_currentWord[p] != letter)
-            continue;
+    for (std::size_t p = m_currentWord.find(letter); p != std::string::npos; p = m_currentWord.find(letter, p + 1)) {
         if (sounds)
             m_host.hrej(2);
         // The mask is built from the word, so it is as long; the bound only guards that.
