@@ -27,6 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/asnobody.h"
 #include "tests/support/filesizelimit.h"
 #include "game/cues.h"
 #include "game/random.h"
@@ -259,8 +260,11 @@ private slots:
             afterChoice = [file] { QFile::remove(file) && QDir().mkdir(file); };
             break;
         case WordFile::Unreadable:
-            if (::geteuid() == 0)
-                QSKIP("root reads a file whatever its permissions");
+            if (::geteuid() == 0) {
+                // Root reads any file: this row runs again in a child process as nobody.
+                QCOMPARE(testsupport::runAsNobody({"aBadWordFileForVlastniEndsInAClearErrorOrALoad:unreadable"}), 0);
+                return;
+            }
             QVERIFY(writeFile(file, "PES\r\n"));
             QVERIFY(QFile::setPermissions(file, {}));
             break;

@@ -1,4 +1,5 @@
 // The .KIL word file: entry rules, loading for the game, and the editor's open and save.
+#include "tests/support/asnobody.h"
 #include "tests/support/filesizelimit.h"
 #include "words/cp1250.h"
 #include "words/errors.h"
@@ -311,8 +312,11 @@ TEST_F(LoadWordFile, ReportsAccessDeniedForAFileWithoutReadPermission)
 {
     writeFile(dir / "secret.KIL", "A\r\n");
     fs::permissions(dir / "secret.KIL", fs::perms::none);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads the file regardless of its permissions";
+    if (::geteuid() == 0) {
+        // Root reads the file regardless of its permissions: the test runs again as nobody.
+        EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
+        return;
+    }
     try {
         words::loadWordFile(dir / "secret.KIL", custom);
         FAIL() << "no error";
@@ -537,8 +541,11 @@ TEST_F(SaveEditorFile, ReportsCannotCreateFileForAReadOnlyFileAndKeepsIt)
 {
     writeFile(dir / "ro.KIL", "OLD\r\n");
     fs::permissions(dir / "ro.KIL", fs::perms::owner_read);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write a read-only file";
+    if (::geteuid() == 0) {
+        // Root may write a read-only file: the test runs again as nobody.
+        EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
+        return;
+    }
     EXPECT_THROW(words::saveEditorFile(dir / "ro.KIL", "NEW"), words::EFCreateError);
     EXPECT_EQ(readFile(dir / "ro.KIL"), "OLD\r\n");
     EXPECT_EQ(folderEntries(dir.path()), Entries{"ro.KIL"});
