@@ -1,6 +1,7 @@
 #include "game.h"
 
 #include <algorithm>
+#include <array>
 
 #include "keys.h"
 #include "words/kil.h"
@@ -27,13 +28,17 @@ bool shownInMask(char c)
     return c == Blank || (code >= 42 && code <= 57);
 }
 
-std::string maskOf(const std::string& word)
+// Builds the mask in place, reusing its buffer: a word may be a line of a gigabyte.
+void maskInto(const std::string& word, std::string& mask)
 {
-    std::string mask;
-    mask.reserve(word.size());
-    for (char c : word)
-        mask += shownInMask(c) ? c : Hidden;
-    return mask;
+    static const auto maskChar = [] {
+        std::array<char, 256> table{};
+        for (int code = 0; code < 256; ++code)
+            table[code] = shownInMask(static_cast<char>(code)) ? static_cast<char>(code) : Hidden;
+        return table;
+    }();
+    mask.resize(word.size());
+    std::transform(word.begin(), word.end(), mask.begin(), [](char c) { return maskChar[static_cast<unsigned char>(c)]; });
 }
 
 // The patch that lies over part 8, 9 or 10.
@@ -129,7 +134,7 @@ void Game::resetPuzzle()
         m.maskAlignment = Alignment::Center;
     }
     m.patches.fill(false);
-    m.mask = maskOf(m_currentWord);
+    maskInto(m_currentWord, m.mask);
     m.sunTop = MarkerTops[0];
     m.lastStepGuard = true;
     std::fill(m.parts.begin() + 1, m.parts.end(), false);
@@ -174,9 +179,9 @@ void Game::guess(int key)
 
 void Game::judge(char base, char variant1, char variant2)
 {
-    const bool hit = std::any_of(m_currentWord.begin(), m_currentWord.end(), [&](char c) {
-        return c == base || (variant1 != Blank && c == variant1) || (variant2 != Blank && c == variant2);
-    });
+    // One fast scan per letter (find is memchr), for words of any length.
+    const auto occurs = [this](char c) { return m_currentWord.find(c) != std::string::npos; };
+    const bool hit = occurs(base) || (variant1 != Blank && occurs(variant1)) || (variant2 != Blank && occurs(variant2));
     if (!hit)
         miss();
     // Tested after every guess, hit or miss.
@@ -307,9 +312,7 @@ void Game::lose()
 void Game::reveal(char letter)
 {
     std::string& mask = m_model.mask;
-    for (std::size_t p = 0; p < m_currentWord.size(); ++p) {
-        if (m_currentWord[p] != letter)
-            continue;
+    for (std::size_t p = m_currentWord.find(letter); p != std::string::npos; p = m_currentWord.find(letter, p + 1)) {
         requestCue(Cue::Found);
         // The mask is built from the word, so it is as long; the bound only guards that.
         if (p < mask.size())

@@ -1,10 +1,9 @@
 #include "mediafile.h"
 
+#include "words/regularfile.h"
+
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
 #include <limits>
-#include <memory>
 
 namespace sound {
 namespace {
@@ -17,39 +16,47 @@ std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int count)
     return value;
 }
 
+FileContent refused(const char* reason)
+{
+    FileContent content;
+    content.problem = reason;
+    return content;
+}
+
 } // namespace
 
-FileContent readMediaFile(const std::string& fileName)
+FileContent readMediaFile(const std::string& fileName, const words::FileIdentity* known)
 {
     if (fileName.empty())
-        return {{}, "no file name given"};
-    std::error_code error;
-    const auto status = std::filesystem::status(fileName, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return {{}, "no such file"};
-    if (status.type() == std::filesystem::file_type::directory)
-        return {{}, "it is a folder, not a file"};
-    // The decoders take sizes as int; no sound of the game comes near this.
-    constexpr std::uintmax_t LargestFile = 256u << 20;
-    if (status.type() == std::filesystem::file_type::regular
-        && std::filesystem::file_size(fileName, error) > LargestFile && !error)
-        return {{}, "the file is too large"};
-
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "rb"), &std::fclose);
-    if (!file) {
-        if (errno == EACCES || errno == EPERM)
-            return {{}, "permission denied"};
-        if (errno == ENOENT || errno == ENOTDIR)
-            return {{}, "no such file"};
-        return {{}, "the file cannot be read"};
-    }
+        return refused("no file name given");
+    words::RegularFile file(fileName);
     FileContent content;
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        content.bytes.append(buffer, got);
-    if (std::ferror(file.get()))
-        return {{}, "the file cannot be read"};
+    if (file.isOpen() && known && *known == file.identity()) {
+        content.identity = file.identity();
+        content.unchanged = true;
+        return content;
+    }
+    switch (file.readAll(content.bytes, LargestMediaFile)) {
+    case words::FileProblem::None:
+        break;
+    case words::FileProblem::Folder:
+        return refused("it is a folder, not a file");
+    case words::FileProblem::Device:
+        return refused("it is a device, not a file");
+    case words::FileProblem::Pipe:
+        return refused("it is a pipe, not a file");
+    case words::FileProblem::TooLarge:
+        return refused("the file is too large");
+    case words::FileProblem::CannotOpen:
+        if (file.error() == EACCES || file.error() == EPERM)
+            return refused("permission denied");
+        if (file.error() == ENOENT || file.error() == ENOTDIR)
+            return refused("no such file");
+        return refused("the file cannot be read");
+    case words::FileProblem::ReadFailed:
+        return refused("the file cannot be read");
+    }
+    content.identity = file.identity();
     if (content.bytes.empty())
         content.problem = "the file is empty";
     return content;

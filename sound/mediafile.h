@@ -6,14 +6,26 @@
 #include <string>
 #include <string_view>
 
+#include "words/regularfile.h"
+
 namespace sound {
 
-// The whole content of a file, or why it cannot be had ("no such file", ...).
+// The most bytes a sound file may have: the decoders take sizes as int, and no sound of
+// the game comes near this (they are a few hundred kilobytes).
+inline constexpr std::size_t LargestMediaFile = std::size_t(256) << 20;
+
+// The whole content of a file, or why it cannot be had ("no such file", ...). Only a
+// regular file of at most LargestMediaFile bytes is read; a folder, a device or a pipe is
+// refused at once, without waiting on it.
+// When the file is still the version `known` describes, it is not read again: unchanged
+// is set and bytes stay empty.
 struct FileContent {
     std::string bytes;
     std::string problem; // empty when the file was read
+    words::FileIdentity identity;
+    bool unchanged = false;
 };
-FileContent readMediaFile(const std::string& fileName);
+FileContent readMediaFile(const std::string& fileName, const words::FileIdentity* known = nullptr);
 
 // The "fmt " and "data" chunks of a RIFF/WAVE file.
 struct WaveLayout {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 namespace sound {
 
@@ -39,6 +40,75 @@ SDL_RWops* readFrom(const std::string& bytes)
     return sdl().SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// A wave file as read and checked once, with its sound decoded for the output at its
+// first play; every later open of the same unchanged file uses it again.
+struct WaveSound {
+    words::FileIdentity identity;
+    std::string bytes; // the file, until its sound is decoded
+    double length = 0.0;
+    Mix_Chunk* chunk = nullptr;
+
+    WaveSound() = default;
+    WaveSound(const WaveSound&) = delete;
+    WaveSound& operator=(const WaveSound&) = delete;
+    ~WaveSound()
+    {
+        if (chunk)
+            sdl().Mix_FreeChunk(chunk);
+    }
+
+    // The decoded sound, decoding it now if it is not yet; null when it cannot be.
+    Mix_Chunk* decoded()
+    {
+        if (!chunk && (chunk = sdl().Mix_LoadWAV_RW(readFrom(bytes), 1))) {
+            bytes.clear();
+            bytes.shrink_to_fit();
+        }
+        return chunk;
+    }
+};
+
+// The wave sounds read so far, by the path they were opened by. A player holds on to its
+// sound, so dropping one from here never pulls it from under a playing cue.
+class WaveCache {
+public:
+    std::shared_ptr<WaveSound> find(const std::string& path)
+    {
+        const auto it = m_sounds.find(path);
+        if (it == m_sounds.end())
+            return nullptr;
+        it->second.lastUse = ++m_uses;
+        return it->second.sound;
+    }
+
+    void keep(const std::string& path, std::shared_ptr<WaveSound> sound)
+    {
+        if (m_sounds.size() >= MaxSounds && !m_sounds.contains(path)) {
+            const auto oldest = std::min_element(m_sounds.begin(), m_sounds.end(), [](const auto& a, const auto& b) {
+                return a.second.lastUse < b.second.lastUse;
+            });
+            m_sounds.erase(oldest);
+        }
+        m_sounds[path] = {std::move(sound), ++m_uses};
+    }
+
+private:
+    // The game has 30 cue files; a few more may come and go.
+    static constexpr std::size_t MaxSounds = 64;
+    struct Entry {
+        std::shared_ptr<WaveSound> sound;
+        std::uint64_t lastUse = 0;
+    };
+    std::map<std::string, Entry> m_sounds;
+    std::uint64_t m_uses = 0;
+};
+
+WaveCache& waveCache()
+{
+    static WaveCache cache;
+    return cache;
+}
+
 } // namespace
 
 struct MediaPlayer::Impl {
@@ -48,7 +118,8 @@ struct MediaPlayer::Impl {
 
     std::optional<Kind> kind; // set while a file is open
     std::string openName;     // the name the open file was opened by
-    std::string bytes;        // the file as read at open; decoded from here at the first play
+    std::string bytes;        // a MIDI file as read at open; decoded from here at the first play
+    std::shared_ptr<WaveSound> wave; // a wave file's sound, shared with every open of that file
     double length = 0.0;
     State state = State::AtStart;
     Mix_Chunk* chunk = nullptr;
@@ -83,7 +154,7 @@ struct MediaPlayer::Impl {
 
     void playWave(AudioOutput& output)
     {
-        if (!chunk && !(chunk = sdl().Mix_LoadWAV_RW(readFrom(bytes), 1)))
+        if (!chunk && !(chunk = wave->decoded()))
             return;
         if (channel < 0 && (channel = output.acquireChannel()) < 0)
             return;
@@ -158,8 +229,6 @@ struct MediaPlayer::Impl {
                 sdl().Mix_HaltChannel(channel);
             output.releaseChannel(channel);
         }
-        if (chunk)
-            sdl().Mix_FreeChunk(chunk);
         if (output.musicOwner() == this) {
             if (output.isOpen())
                 sdl().Mix_HaltMusic();
@@ -171,12 +240,39 @@ struct MediaPlayer::Impl {
         channel = -1;
         music = nullptr;
         kind.reset();
+        wave.reset();
         bytes.clear();
         bytes.shrink_to_fit();
         length = 0.0;
         state = State::AtStart;
     }
 };
+
+namespace {
+
+// The length of a wave file's sound; throws when the file cannot be played.
+double checkedWaveSeconds(const std::string& fileName, const std::string& bytes)
+{
+    const WaveLayout layout = checkWaveLayout(bytes);
+    if (!layout.problem.empty())
+        throw cannotOpen(fileName, layout.problem);
+    // Known good without decoding, so the audio library need not load yet.
+    if (isPlainWave(layout))
+        return plainWaveSeconds(layout);
+    // Any other encoding is decoded once now: that proves the sound can be played and
+    // gives its true length.
+    const detail::SdlLibrary* library = detail::sdlLibrary();
+    SDL_AudioSpec format;
+    Uint8* samples = nullptr;
+    Uint32 sampleBytes = 0;
+    if (!library || !library->SDL_LoadWAV_RW(readFrom(bytes), 1, &format, &samples, &sampleBytes))
+        throw cannotOpen(fileName, "the wave data cannot be decoded");
+    library->SDL_FreeWAV(samples);
+    const double bytesPerSecond = static_cast<double>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
+    return bytesPerSecond > 0 ? sampleBytes / bytesPerSecond : 0.0;
+}
+
+} // namespace
 
 MediaPlayer::MediaPlayer() : m_impl(std::make_unique<Impl>()) {}
 
@@ -197,7 +293,8 @@ void MediaPlayer::open()
 {
     close();
     Impl& m = *m_impl;
-    FileContent content = readMediaFile(m.fileName);
+    std::shared_ptr<WaveSound> wave = waveCache().find(m.fileName);
+    FileContent content = readMediaFile(m.fileName, wave ? &wave->identity : nullptr);
     if (!content.problem.empty())
         throw cannotOpen(m.fileName, content.problem);
     const std::optional<Kind> kind = kindForFileName(m.fileName);
@@ -205,26 +302,16 @@ void MediaPlayer::open()
         throw cannotOpen(m.fileName, "no device plays this type of file");
 
     double length = 0.0;
+    if (*kind == Kind::Wave && !content.unchanged) {
+        // A new or changed file: checked now, and kept for the next open.
+        wave = std::make_shared<WaveSound>();
+        wave->identity = content.identity;
+        wave->length = checkedWaveSeconds(m.fileName, content.bytes);
+        wave->bytes = std::move(content.bytes);
+        waveCache().keep(m.fileName, wave);
+    }
     if (*kind == Kind::Wave) {
-        const WaveLayout layout = checkWaveLayout(content.bytes);
-        if (!layout.problem.empty())
-            throw cannotOpen(m.fileName, layout.problem);
-        if (isPlainWave(layout)) {
-            // Known good without decoding, so the audio library need not load yet.
-            length = plainWaveSeconds(layout);
-        } else {
-            // Any other encoding is decoded once now: that proves the sound can be played
-            // and gives its true length.
-            const detail::SdlLibrary* library = detail::sdlLibrary();
-            SDL_AudioSpec format;
-            Uint8* samples = nullptr;
-            Uint32 sampleBytes = 0;
-            if (!library || !library->SDL_LoadWAV_RW(readFrom(content.bytes), 1, &format, &samples, &sampleBytes))
-                throw cannotOpen(m.fileName, "the wave data cannot be decoded");
-            library->SDL_FreeWAV(samples);
-            const double bytesPerSecond = static_cast<double>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
-            length = bytesPerSecond > 0 ? sampleBytes / bytesPerSecond : 0.0;
-        }
+        length = wave->length;
     } else {
         const MidiFileInfo midi = readMidiFile(content.bytes);
         if (!midi.problem.empty())
@@ -234,6 +321,7 @@ void MediaPlayer::open()
     m.kind = kind;
     m.openName = m.fileName;
     m.bytes = std::move(content.bytes);
+    m.wave = std::move(wave);
     m.length = length;
     m.state = State::AtStart;
     m.notify("open");

@@ -13,7 +13,6 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <stdexcept>
 
 #include "words/cp1250.h"
 #include "words/kil.h"
@@ -21,7 +20,7 @@
 namespace {
 
 // The most text the editor holds, in characters.
-constexpr qsizetype MemoCapacity = 16 * 1024 * 1024;
+constexpr std::size_t MemoCapacity = words::EditorCapacity;
 
 const QString KilFilter = QStringLiteral("Trapelkové soubory [*.KIL] (*.KIL *.kil)");
 const QString AllFilter = QStringLiteral("Všechny soubory [*.*] (*)");
@@ -179,11 +178,9 @@ void TForm1::Panel1Click()
     const QString name = chooseFile(OpenDialog2());
     if (name.isEmpty())
         return;
-    QString text = QString::fromStdString(words::fromCp1250(words::readEditorFile(localPath(name))));
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (text.size() > MemoCapacity)
-        throw std::runtime_error("Text exceeds memo capacity");
-    ui->Memo1->setPlainText(text);
+    // Size first, then one pass over the bytes: a file of any size answers at once.
+    const std::string bytes = words::readEditorText(localPath(name), MemoCapacity);
+    ui->Memo1->setPlainText(QString::fromStdString(words::fromCp1250(bytes)));
     ui->Edit1->setText(name);
 }
 

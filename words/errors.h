@@ -25,6 +25,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// "Text exceeds memo capacity"
+class ETextTooLarge : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // "Cannot create file <name>"
 class EFCreateError : public std::runtime_error {
 public:

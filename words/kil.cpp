@@ -1,14 +1,20 @@
 #include "words/kil.h"
 
 #include "words/errors.h"
+#include "words/regularfile.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
+#include <vector>
 
 namespace words {
 namespace {
@@ -24,8 +30,13 @@ class EntrySplitter {
 public:
     // Takes the next block; emit(entry) is called for each complete entry and returns
     // false to stop. Returns false once the text has ended (Ctrl-Z, or emit stopped it).
+    // An entry completed inside a block reaches emit as a std::string_view; one gathered
+    // across blocks as the std::string&& of its buffer, so a long entry is never copied.
+    // bytesAfter is how many bytes of the text are still to come behind this block (0 when
+    // unknown); an entry longer than a block reserves room for them at once instead of
+    // doubling its buffer, so a file of one long line costs its size in memory once.
     template <class Emit>
-    bool feed(std::string_view block, Emit&& emit)
+    bool feed(std::string_view block, Emit&& emit, std::size_t bytesAfter = 0)
     {
         if (m_ended)
             return false;
@@ -43,6 +54,9 @@ public:
                 ++stop;
             const std::string_view piece = block.substr(pos, stop - pos);
             if (stop == block.size()) {
+                const std::size_t needed = m_partial.size() + piece.size();
+                if (needed > m_partial.capacity() && m_partial.size() >= ReadBlock)
+                    m_partial.reserve(needed + bytesAfter);
                 m_partial.append(piece);
                 m_inEntry = true;
                 return true;
@@ -50,8 +64,8 @@ public:
             bool more;
             if (m_inEntry) {
                 m_partial.append(piece);
-                more = emit(std::string_view(m_partial));
-                m_partial.clear();
+                more = emit(std::move(m_partial));
+                m_partial = std::string();
                 m_inEntry = false;
             } else {
                 more = emit(piece);
@@ -72,7 +86,7 @@ public:
     void finish(Emit&& emit)
     {
         if (!m_ended && m_inEntry)
-            emit(std::string_view(m_partial));
+            emit(std::move(m_partial));
         end();
     }
 
@@ -81,7 +95,7 @@ private:
     {
         m_ended = true;
         m_inEntry = false;
-        m_partial.clear();
+        m_partial = std::string();
         return false;
     }
 
@@ -153,24 +167,18 @@ int windowsCode(int err, const std::string& path)
     }
 }
 
-// Reads everything from fd into text; returns 0 or the errno of a failed read.
-int readAll(int fd, std::string& text)
+constexpr int FileTooLargeCode = 223;
+
+// The code for a word file that could not be opened or read. A folder, a device or a
+// pipe is no word file: the player reads that access to it is denied.
+int problemCode(const RegularFile& file, const std::string& path)
 {
-    size_t block = ReadBlock;
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        block = std::max(block, static_cast<size_t>(st.st_size) + 1); // one read takes it all
-    for (;;) {
-        const size_t old = text.size();
-        text.resize(old + block);
-        const ssize_t n = ::read(fd, text.data() + old, block);
-        const int err = n < 0 ? errno : 0;
-        text.resize(old + static_cast<size_t>(std::max<ssize_t>(n, 0)));
-        if (n == 0)
-            return 0;
-        if (err != 0 && err != EINTR)
-            return err;
-        block = ReadBlock;
+    switch (file.problem()) {
+    case FileProblem::Folder:
+    case FileProblem::Device:
+    case FileProblem::Pipe: return 5;
+    case FileProblem::TooLarge: return FileTooLargeCode;
+    default: return windowsCode(file.error(), path);
     }
 }
 
@@ -201,13 +209,68 @@ void writeInPlace(const std::string& path, std::string_view bytes)
         throw EWriteError("Stream write error");
 }
 
+constexpr std::string_view TempPrefix = ".trapelka-";
+constexpr std::string_view TempSuffix = ".tmp";
+
+// The process that made a temporary file of ours, by its name ".trapelka-PID-N.tmp"; 0
+// for any other name.
+pid_t tempFileOwner(std::string_view name)
+{
+    if (!name.starts_with(TempPrefix) || !name.ends_with(TempSuffix))
+        return 0;
+    name = name.substr(TempPrefix.size(), name.size() - TempPrefix.size() - TempSuffix.size());
+    const size_t dash = name.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size()
+        || name.find_first_not_of("0123456789-") != std::string_view::npos
+        || name.find('-', dash + 1) != std::string_view::npos)
+        return 0;
+    pid_t pid = 0;
+    for (const char c : name.substr(0, dash)) {
+        if (pid > 1000000000)
+            return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+// Removes the temporary files that saves of ours left in folder when their process was
+// killed before it could remove them; a file of a process still running is its own.
+void removeStaleTempFiles(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const pid_t owner = tempFileOwner(entry->d_name);
+        if (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Replaces the content of the regular file at path where it stands, for a folder in which
+// no temporary file can be made. The room is reserved before the first byte changes, so
+// a full disk still leaves the old text whole where the file system can reserve.
+void overwriteInPlace(const std::string& path, const std::string& createError, std::string_view bytes)
+{
+    FileHandle file(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (file.fd() < 0)
+        throw EFCreateError(createError);
+    const off_t size = static_cast<off_t>(bytes.size());
+    if (size > 0 && ::fallocate(file.fd(), 0, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+        throw EWriteError("Stream write error");
+    const bool written = writeAll(file.fd(), bytes) && ::ftruncate(file.fd(), size) == 0 && ::fsync(file.fd()) == 0;
+    if (!file.close() || !written)
+        throw EWriteError("Stream write error");
+}
+
 // Creates a new, empty file beside target under a name nobody uses; -1 when that fails.
 int createTempFile(const std::string& folder, std::string& tempPath)
 {
     static std::atomic<unsigned> counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = folder + "/.trapelka-" + std::to_string(::getpid()) + "-"
-                   + std::to_string(counter++) + ".tmp";
+        tempPath = folder + "/" + std::string(TempPrefix) + std::to_string(::getpid()) + "-"
+                   + std::to_string(counter++) + std::string(TempSuffix);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -222,8 +285,8 @@ std::vector<std::string> parseEntries(std::string_view bytes, int maxEntries)
     std::vector<std::string> entries;
     if (maxEntries <= 0)
         return entries;
-    const auto store = [&](std::string_view entry) {
-        entries.emplace_back(entry);
+    const auto store = [&](auto&& entry) {
+        entries.emplace_back(std::forward<decltype(entry)>(entry));
         return static_cast<int>(entries.size()) < maxEntries;
     };
     EntrySplitter splitter;
@@ -232,58 +295,89 @@ std::vector<std::string> parseEntries(std::string_view bytes, int maxEntries)
     return entries;
 }
 
-void loadWordFile(const std::string& path, CustomWords& custom)
+void loadWordFile(const std::string& path, CustomWords& custom, std::uint64_t byteLimit)
 {
     custom.count = 0;
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.fd() < 0)
-        throw EInOutError(windowsCode(errno, path));
+    RegularFile file(path);
+    if (!file.isOpen())
+        throw EInOutError(problemCode(file, path));
 
     const int limit = std::min<int>(CustomWords::Capacity, static_cast<int>(custom.words.size()));
     if (limit <= 0)
         return;
     // Each entry goes straight into its slot, so a read that fails part-way keeps every
     // entry completed before it; the slot of an unfinished entry is left as it was.
-    const auto store = [&](std::string_view entry) {
-        custom.words[static_cast<size_t>(custom.count)].assign(entry);
+    const auto store = [&](auto&& entry) {
+        std::string& slot = custom.words[static_cast<size_t>(custom.count)];
+        if constexpr (std::is_same_v<std::decay_t<decltype(entry)>, std::string>)
+            slot = std::move(entry);
+        else
+            slot.assign(entry);
         return ++custom.count < limit;
     };
     EntrySplitter splitter;
-    char buffer[ReadBlock];
+    std::vector<char> buffer(ReadBlock);
+    std::uint64_t consumed = 0;
     for (;;) {
-        const ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw EInOutError(windowsCode(errno, path));
-        }
+        const long n = file.readSome(buffer.data(), buffer.size());
+        if (n < 0)
+            throw EInOutError(problemCode(file, path));
         if (n == 0) {
             splitter.finish(store);
             return;
         }
-        if (!splitter.feed(std::string_view(buffer, static_cast<size_t>(n)), store))
+        // The bytes up to the bound are taken like any others; the text going on past it
+        // is the error, after the entries that ended before it.
+        const std::uint64_t allowed = byteLimit - std::min(consumed, byteLimit);
+        const std::size_t take = static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(n), allowed));
+        consumed += take;
+        const std::uint64_t end = std::min(file.size(), byteLimit);
+        const std::size_t after = end > consumed ? static_cast<std::size_t>(end - consumed) : 0;
+        if (!splitter.feed(std::string_view(buffer.data(), take), store, after))
             return; // Ctrl-Z or every slot filled: the rest of the file is not read
+        if (take < static_cast<std::size_t>(n))
+            throw EInOutError(FileTooLargeCode);
     }
 }
 
-std::string readEditorFile(const std::string& path)
+std::string readEditorText(const std::string& path, std::size_t maxChars)
 {
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    std::string raw;
-    if (file.fd() < 0 || readAll(file.fd(), raw) != 0)
-        throw EFOpenError("Cannot open file " + path);
-
+    // A character takes one byte and a line end at most two, so a file of more than twice
+    // the capacity cannot fit, and reading more than that is never needed.
+    const std::size_t byteLimit = maxChars > SIZE_MAX / 2 ? SIZE_MAX - 1 : 2 * maxChars;
+    RegularFile file(path);
     std::string text;
-    text.reserve(raw.size() + raw.size() / 8);
-    for (size_t i = 0; i < raw.size(); ++i) {
-        const char c = raw[i];
-        if (c == CR || c == LF) {
-            text += "\r\n";
-            if (c == CR && i + 1 < raw.size() && raw[i + 1] == LF)
-                ++i;
+    switch (file.readAll(text, byteLimit)) {
+    case FileProblem::None: break;
+    case FileProblem::TooLarge: throw ETextTooLarge("Text exceeds memo capacity");
+    default: throw EFOpenError("Cannot open file " + path);
+    }
+    std::size_t out = 0;
+    for (std::size_t in = 0; in < text.size(); ++in) {
+        const char c = text[in];
+        if (c == CR) {
+            text[out++] = LF;
+            if (in + 1 < text.size() && text[in + 1] == LF)
+                ++in;
         } else {
-            text += c;
+            text[out++] = c;
         }
+    }
+    text.resize(out);
+    if (text.size() > maxChars)
+        throw ETextTooLarge("Text exceeds memo capacity");
+    return text;
+}
+
+std::string readEditorFile(const std::string& path, std::size_t maxChars)
+{
+    const std::string lines = readEditorText(path, maxChars);
+    std::string text;
+    text.reserve(lines.size() + static_cast<std::size_t>(std::count(lines.begin(), lines.end(), LF)));
+    for (const char c : lines) {
+        if (c == LF)
+            text += CR;
+        text += c;
     }
     return text;
 }
@@ -311,10 +405,19 @@ void saveEditorFile(const std::string& path, std::string_view bytes)
     // The new text goes to a file in the same folder first, so the rename cannot cross
     // file systems and the old file stays whole until the new one is complete.
     const std::string folder = folderOf(target);
+    removeStaleTempFiles(folder);
     std::string tempPath;
     FileHandle temp(createTempFile(folder, tempPath));
-    if (temp.fd() < 0)
-        throw EFCreateError(createError);
+    if (temp.fd() < 0) {
+        // A folder that takes no new file (read-only, immutable) may still hold a file
+        // that can be written: that one is then written where it stands.
+        const int err = errno;
+        if (exists && (err == EACCES || err == EPERM || err == EROFS))
+            overwriteInPlace(target, createError, bytes);
+        else
+            throw EFCreateError(createError);
+        return;
+    }
     if (exists) {
         if (::fchown(temp.fd(), st.st_uid, st.st_gid) != 0) {
             // Only a privileged process can hand the file back to its owner; keep ours.

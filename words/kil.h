@@ -1,5 +1,7 @@
 #pragma once
 // The .KIL word file: one Windows-1250 entry per line, CR LF line ends.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,14 +21,30 @@ struct CustomWords {
 // text, nothing is trimmed. Stops after maxEntries entries.
 std::vector<std::string> parseEntries(std::string_view bytes, int maxEntries = CustomWords::Capacity);
 
+// The most bytes of a word file that are read: far more than 30001 lines of words take,
+// yet a bound on the memory that one endless line can cost.
+inline constexpr std::uint64_t WordFileLimit = std::uint64_t(2) << 30; // 2 GiB
+
 // Reads the file at path into custom from slot 0 on, setting count to 0 first and adding
 // 1 for every entry stored, so a read that fails part-way keeps what was read. Lines
-// beyond Capacity are not read. Throws EInOutError with the system's error code.
-void loadWordFile(const std::string& path, CustomWords& custom);
+// beyond Capacity are not read. Only a regular file is read: a folder, a device or a pipe
+// is refused at once with code 5 (access denied), and a text that goes on past
+// byteLimit bytes stops there with code 223 (file too large). Throws EInOutError with the
+// code.
+void loadWordFile(const std::string& path, CustomWords& custom, std::uint64_t byteLimit = WordFileLimit);
 
-// Reads a whole file for the editor with every line end (CR LF, lone CR, lone LF)
-// turned into CR LF. Throws EFOpenError("Cannot open file <path>").
-std::string readEditorFile(const std::string& path);
+// The most characters the editor opens by default (its text control's capacity).
+inline constexpr std::size_t EditorCapacity = std::size_t(16) << 20;
+
+// The text of a file for the editor, every line end (CR LF, lone CR, lone LF) made one
+// LF, in one pass and in place. One byte is one character. Throws EFOpenError("Cannot
+// open file <path>") when the file cannot be opened or read, or is no regular file;
+// ETextTooLarge("Text exceeds memo capacity") when the text holds more than maxChars
+// characters, judged by the file's size before anything is read when it is that clear.
+std::string readEditorText(const std::string& path, std::size_t maxChars = EditorCapacity);
+
+// The same with every line end made CR LF, as the editor saves it.
+std::string readEditorFile(const std::string& path, std::size_t maxChars = EditorCapacity);
 
 // Writes bytes to path atomically: the old file stays whole unless the new one was
 // written completely. Throws EFCreateError("Cannot create file <path>") when the file

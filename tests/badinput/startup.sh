@@ -33,6 +33,10 @@ damage() {
     random-behind-header)
       { head -c 12 "$sounds/$file"; noise 4096 11; } >"$folder/$file" ;;
     folder) rm "$folder/$file" && mkdir "$folder/$file" ;;
+    zero) rm "$folder/$file" && ln -s /dev/zero "$folder/$file" ;;
+    urandom) rm "$folder/$file" && ln -s /dev/urandom "$folder/$file" ;;
+    fifo) rm "$folder/$file" && mkfifo "$folder/$file" ;;
+    oversized) truncate -s 300M "$folder/$file" ;;
     none) ;;
   esac
 }
@@ -129,6 +133,11 @@ for file in TRPTRP.WAV TRAPELKA.MID; do
   row "$file-truncated" truncated "$file" dummy "Cannot open $file: $cut."
   row "$file-random-bytes" random "$file" dummy "Cannot open $file: $kind."
   row "$file-a-folder" folder "$file" dummy "Cannot open $file: it is a folder, not a file."
+  # Only regular files are read, and only up to a bound: nothing here may wait or fill memory.
+  row "$file-a-link-to-dev-zero" zero "$file" dummy "Cannot open $file: it is a device, not a file."
+  row "$file-a-link-to-dev-urandom" urandom "$file" dummy "Cannot open $file: it is a device, not a file."
+  row "$file-a-FIFO" fifo "$file" dummy "Cannot open $file: it is a pipe, not a file."
+  row "$file-300-MB" oversized "$file" dummy "Cannot open $file: the file is too large."
 done
 row "TRPTRP.WAV-random-behind-header" random-behind-header TRPTRP.WAV dummy \
   "Cannot open TRPTRP.WAV: the wave file is cut short."

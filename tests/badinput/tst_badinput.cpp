@@ -24,8 +24,10 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/asnobody.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/recordedboxes.h"
 #include "game/cues.h"
@@ -96,7 +98,8 @@ bool writeNumberedLines(const QString& path, int lines)
 // where the file system has no such flag or the process may not set it.
 bool setImmutable(const QString& path, bool on)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Never follows a link nor waits on a FIFO: only the fixtures' own files are touched.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
     int flags = 0;
@@ -117,9 +120,9 @@ QStringList namesIn(const QString& folder)
 
 using testsupport::FileSizeLimit;
 
-enum class WordFile { Missing, MissingFolder, FolderInDialog, FolderAfterChoice, Unreadable, Binary, NulBytes, HugeLine, MillionLines };
+enum class WordFile { Missing, MissingFolder, FolderInDialog, FolderAfterChoice, Unreadable, Binary, NulBytes, HugeLine, MillionLines, EndlessDevice, FifoWithoutWriter };
 enum class SaveTarget { MissingFolder, ReadOnlyFile, FullDevice, FullDisk, NotInWindows1250 };
-enum class EditorFile { Missing, Folder, LargerThanTheMemo, Binary };
+enum class EditorFile { Missing, Folder, LargerThanTheMemo, Binary, EndlessZeros, EndlessNoise, FifoWithoutWriter };
 
 } // namespace
 
@@ -229,6 +232,10 @@ private slots:
         QTest::newRow("NUL bytes") << int(WordFile::NulBytes) << QString() << 3;
         QTest::newRow("200 MB in one line") << int(WordFile::HugeLine) << QString() << 2;
         QTest::newRow("1 million lines") << int(WordFile::MillionLines) << QString() << 30001;
+        // Only regular files are read: neither waits, nor fills the memory.
+        QTest::newRow("a link to /dev/zero") << int(WordFile::EndlessDevice) << QStringLiteral("File access denied.") << 0;
+        QTest::newRow("a FIFO without a writer")
+            << int(WordFile::FifoWithoutWriter) << QStringLiteral("File access denied.") << 0;
     }
 
     void aBadWordFileForVlastniEndsInAClearErrorOrALoad()
@@ -253,8 +260,11 @@ private slots:
             afterChoice = [file] { QFile::remove(file) && QDir().mkdir(file); };
             break;
         case WordFile::Unreadable:
-            if (::geteuid() == 0)
-                QSKIP("root reads a file whatever its permissions");
+            if (::geteuid() == 0) {
+                // Root reads any file: this row runs again in a child process as nobody.
+                QCOMPARE(testsupport::runAsNobody({"aBadWordFileForVlastniEndsInAClearErrorOrALoad:unreadable"}), 0);
+                return;
+            }
             QVERIFY(writeFile(file, "PES\r\n"));
             QVERIFY(QFile::setPermissions(file, {}));
             break;
@@ -271,6 +281,12 @@ private slots:
             break;
         case WordFile::MillionLines:
             QVERIFY(writeNumberedLines(file, MillionLines));
+            break;
+        case WordFile::EndlessDevice:
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+            break;
+        case WordFile::FifoWithoutWriter:
+            QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0);
             break;
         }
         const QString chosen = WordFile(kind) == WordFile::MissingFolder ? path(QStringLiteral("nikde/slova.KIL")) : file;
@@ -424,6 +440,75 @@ private slots:
         gameGoesOn();
     }
 
+    // Saves the editor's text through the window into file; no box may come up.
+    void saveThroughTheWindow(const QString& file, const QString& text)
+    {
+        f().Vytvoitvlastn1->trigger();
+        f().Memo1->setPlainText(text);
+        const auto taken = answer(w->SaveDialog1(), file);
+        QTest::mouseClick(f().Image16, Qt::LeftButton);
+        QVERIFY(*taken);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).text));
+        QCOMPARE(f().Edit1->text(), file);
+    }
+
+    // A folder that takes no new file: read-only for a user, immutable for root.
+    void aSaveOverAWritableFileInAFolderThatTakesNoNewFileReplacesIt()
+    {
+        const QString folder = path(QStringLiteral("jen-pro-cteni"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString file = folder + QStringLiteral("/ulozit.KIL");
+        QVERIFY(writeFile(file, QByteArray(4096, 'X')));
+        if (::geteuid() == 0) {
+            if (!setImmutable(folder, true))
+                QSKIP("root writes into any folder, and this file system cannot make one immutable");
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        QVERIFY(!QFile(folder + QStringLiteral("/novy")).open(QIODevice::WriteOnly)); // no new file here
+
+        saveThroughTheWindow(file, QStringLiteral("PES\nKOČKA"));
+        QCOMPARE(readAll(file), QByteArray("PES\r\nKO\xC8KA"));
+        QCOMPARE(namesIn(folder), QStringList{QStringLiteral("ulozit.KIL")});
+        setImmutable(folder, false);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        gameGoesOn();
+    }
+
+    // A save killed by SIGTERM half-way (in a child process: its file grows past a limit,
+    // and the signal of that raises SIGTERM) leaves the old file whole and its temporary
+    // file behind; the next save removes that.
+    void aSaveKilledHalfWayLeavesTheOldFileAndTheNextSaveNoLeftover()
+    {
+        const QString file = path(QStringLiteral("ulozit.KIL"));
+        const QByteArray old = "STAR\xC9 SLOVO\r\n";
+        QVERIFY(writeFile(file, old));
+        const std::string target = local(file);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGTERM); });
+            rlimit limit{4096, RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            words::saveEditorFile(target, std::string(1 << 20, 'X'));
+            ::_exit(0); // not reached: the save is killed
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+        QCOMPARE(readAll(file), old);
+        const QStringList left = namesIn(dir->path());
+        QCOMPARE(left.size(), 2);
+        QVERIFY2(left[0].startsWith(QStringLiteral(".trapelka-%1-").arg(child)) && left[0].endsWith(QLatin1String(".tmp")),
+                 qPrintable(left[0]));
+        QCOMPARE(left[1], QStringLiteral("ulozit.KIL"));
+
+        saveThroughTheWindow(file, QStringLiteral("PES"));
+        QCOMPARE(readAll(file), QByteArray("PES"));
+        QCOMPARE(namesIn(dir->path()), QStringList{QStringLiteral("ulozit.KIL")});
+        gameGoesOn();
+    }
+
     void aBadFileForTheEditorIsReportedAndKeepsTheText_data()
     {
         QTest::addColumn<int>("kind");
@@ -434,6 +519,10 @@ private slots:
         QTest::newRow("larger than the editor holds") << int(EditorFile::LargerThanTheMemo)
                                                       << QStringLiteral("Text exceeds memo capacity.");
         QTest::newRow("binary") << int(EditorFile::Binary) << QString();
+        QTest::newRow("a link to /dev/zero") << int(EditorFile::EndlessZeros) << QStringLiteral("Cannot open file %1.");
+        QTest::newRow("a link to /dev/urandom") << int(EditorFile::EndlessNoise) << QStringLiteral("Cannot open file %1.");
+        QTest::newRow("a FIFO without a writer")
+            << int(EditorFile::FifoWithoutWriter) << QStringLiteral("Cannot open file %1.");
     }
 
     void aBadFileForTheEditorIsReportedAndKeepsTheText()
@@ -458,6 +547,15 @@ private slots:
         case EditorFile::Binary:
             bytes = noise(4096, 11);
             QVERIFY(writeFile(file, bytes));
+            break;
+        case EditorFile::EndlessZeros:
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+            break;
+        case EditorFile::EndlessNoise:
+            QVERIFY(QFile::link(QStringLiteral("/dev/urandom"), file));
+            break;
+        case EditorFile::FifoWithoutWriter:
+            QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0);
             break;
         }
         f().Vytvoitvlastn1->trigger();
@@ -508,14 +606,31 @@ private slots:
         gameGoesOn();
     }
 
-    void aCueFileThatIsAFolderIsReportedAtItsCueAndTheGameGoesOn()
+    void aCueFileThatIsNoSoundFileIsReportedAtItsCueAndTheGameGoesOn_data()
     {
-        // A folder with copies of the sound files in which every miss cue is a folder.
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("it is a folder, not a file");
+        QTest::newRow("a link to /dev/zero") << QStringLiteral("zero") << QStringLiteral("it is a device, not a file");
+        QTest::newRow("a FIFO without a writer") << QStringLiteral("fifo") << QStringLiteral("it is a pipe, not a file");
+    }
+
+    void aCueFileThatIsNoSoundFileIsReportedAtItsCueAndTheGameGoesOn()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        // A folder with copies of the sound files in which every miss cue is replaced.
         for (const QString& name : QDir(home).entryList({QStringLiteral("*.WAV"), QStringLiteral("*.MID")}, QDir::Files))
             QVERIFY(QFile::copy(QDir(home).filePath(name), path(name)));
         for (int n = 1; n <= 15; ++n) {
             const QString cue = path(QStringLiteral("TRP%1.WAV").arg(n));
-            QVERIFY(QFile::remove(cue) && QDir().mkdir(cue));
+            QVERIFY(QFile::remove(cue));
+            if (kind == QLatin1String("folder"))
+                QVERIFY(QDir().mkdir(cue));
+            else if (kind == QLatin1String("zero"))
+                QVERIFY(QFile::link(QStringLiteral("/dev/zero"), cue));
+            else
+                QVERIFY(::mkfifo(QFile::encodeName(cue).constData(), 0644) == 0);
         }
         const QStringList filesBefore = namesIn(dir->path());
         w.reset();
@@ -536,7 +651,7 @@ private slots:
         const QString cue = QString::fromStdString(
             (std::filesystem::current_path() / std::string(game::SoundFileNames[file])).string());
         QTest::mouseClick(f().A, Qt::LeftButton); // a miss
-        checkOneError(QStringLiteral("Cannot open %1: it is a folder, not a file.").arg(cue));
+        checkOneError(QStringLiteral("Cannot open %1: %2.").arg(cue, reason));
         QVERIFY(f().Image1->isVisible()); // the miss was counted before its cue failed
         QVERIFY(f().A->isHidden());
 

@@ -1,6 +1,7 @@
 // Checking sound files before a decoder sees them: reading, the wave chunk layout, and
 // the MIDI reader with its length through the tempo map.
 #include "fixtures.h"
+#include "tests/support/asnobody.h"
 #include "sound/mediafile.h"
 #include "sound/midifile.h"
 
@@ -276,8 +277,11 @@ TEST(ReadMediaFile, NamesWhyAFileCannotBeHad)
 
 TEST(ReadMediaFile, ReportsAFileItMayNotRead)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
+    if (::geteuid() == 0) {
+        // Root reads every file: the test runs again as nobody.
+        EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
+        return;
+    }
     soundtest::TempFolder folder;
     const std::string path = folder.write("LOCKED.WAV", soundtest::toneWave(0.1));
     std::filesystem::permissions(path, std::filesystem::perms::none);

@@ -1,4 +1,5 @@
 // The .KIL word file: entry rules, loading for the game, and the editor's open and save.
+#include "tests/support/asnobody.h"
 #include "tests/support/filesizelimit.h"
 #include "words/cp1250.h"
 #include "words/errors.h"
@@ -16,6 +17,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -265,6 +267,20 @@ const OpenFailure OpenFailures[] = {
          return d / "loop.KIL";
      },
      1921, "I/O error 1921"},
+    // Only regular files are read; neither of these may wait or fill the memory.
+    {"LinkToDevZero",
+     [](const TempDir& d) {
+         fs::create_symlink("/dev/zero", d / "zero.KIL");
+         return d / "zero.KIL";
+     },
+     5, "File access denied"},
+    {"FifoWithoutAWriter",
+     [](const TempDir& d) {
+         const std::string path = d / "fifo.KIL";
+         EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
+         return path;
+     },
+     5, "File access denied"},
 };
 
 void PrintTo(const OpenFailure& c, std::ostream* os) { *os << c.name; }
@@ -296,14 +312,34 @@ TEST_F(LoadWordFile, ReportsAccessDeniedForAFileWithoutReadPermission)
 {
     writeFile(dir / "secret.KIL", "A\r\n");
     fs::permissions(dir / "secret.KIL", fs::perms::none);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads the file regardless of its permissions";
+    if (::geteuid() == 0) {
+        // Root reads the file regardless of its permissions: the test runs again as nobody.
+        EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
+        return;
+    }
     try {
         words::loadWordFile(dir / "secret.KIL", custom);
         FAIL() << "no error";
     } catch (const words::EInOutError& e) {
         EXPECT_EQ(e.code(), 5);
     }
+}
+
+TEST_F(LoadWordFile, StopsWithFileTooLargeAfterTheBoundAndKeepsTheEntriesBefore)
+{
+    prefill(4);
+    writeFile(dir / "long.KIL", "A\r\nB\r\n" + std::string(100, 'X') + "\r\nC");
+    try {
+        words::loadWordFile(dir / "long.KIL", custom, 50);
+        FAIL() << "no error";
+    } catch (const words::EInOutError& e) {
+        EXPECT_EQ(e.code(), 223);
+        EXPECT_STREQ(e.what(), "I/O error 223");
+    }
+    EXPECT_EQ(custom.count, 2);
+    EXPECT_EQ(Entries(custom.words.begin(), custom.words.begin() + 3), (Entries{"A", "B", "OLD2"}));
+    words::loadWordFile(dir / "long.KIL", custom, 109); // exactly the file's size
+    EXPECT_EQ(custom.count, 4);
 }
 
 TEST(InOutErrorMessage, NamesTheCodesTheGameKnows)
@@ -360,6 +396,54 @@ TEST(ReadEditorFileFailure, ReportsCannotOpenFileWithTheName)
         }
     }
 }
+
+TEST(ReadEditorFileFailure, RefusesWhatIsNoRegularFileAtOnce)
+{
+    TempDir dir;
+    fs::create_symlink("/dev/zero", dir / "zero.KIL");
+    ASSERT_EQ(::mkfifo((dir / "fifo.KIL").c_str(), 0644), 0);
+    for (const std::string& path : {dir / "zero.KIL", dir / "fifo.KIL"})
+        EXPECT_THROW(words::readEditorText(path), words::EFOpenError) << path;
+}
+
+// The capacity counts characters after the line ends are made one each.
+struct CapacityCase {
+    const char* name;
+    std::string onDisk;
+    std::size_t capacity;
+    bool fits;
+};
+
+const CapacityCase CapacityCases[] = {
+    {"ExactlyFull", "ABCD", 4, true},
+    {"OneCharacterOver", "ABCDE", 4, false},
+    {"CrLfCountsOnce", "A\r\nB\r\n", 4, true},
+    {"TwiceTheCapacityOfCrLf", "\r\n\r\n\r\n", 3, true},
+    {"MoreBytesThanTwiceTheCapacity", "\r\n\r\n\r\nX", 3, false},
+};
+
+void PrintTo(const CapacityCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadEditorCapacity : public testing::TestWithParam<CapacityCase> {};
+
+TEST_P(ReadEditorCapacity, RefusesTextBeyondTheCapacity)
+{
+    TempDir dir;
+    writeFile(dir / "w.KIL", GetParam().onDisk);
+    if (GetParam().fits) {
+        EXPECT_LE(words::readEditorText(dir / "w.KIL", GetParam().capacity).size(), GetParam().capacity);
+        return;
+    }
+    try {
+        words::readEditorText(dir / "w.KIL", GetParam().capacity);
+        FAIL() << "no error";
+    } catch (const words::ETextTooLarge& e) {
+        EXPECT_STREQ(e.what(), "Text exceeds memo capacity");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadEditorCapacity, testing::ValuesIn(CapacityCases),
+                         [](const testing::TestParamInfo<CapacityCase>& info) { return info.param.name; });
 
 class SaveEditorFile : public testing::Test {
 protected:
@@ -421,6 +505,26 @@ TEST_F(SaveEditorFile, SavesThroughASymbolicLinkAndKeepsTheLink)
     EXPECT_EQ(readFile(dir / "real.KIL"), "NEW");
 }
 
+TEST_F(SaveEditorFile, RemovesOnlyTheTemporaryFilesThatSavesOfEndedProcessesLeft)
+{
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string stale = ".trapelka-" + std::to_string(ended) + "-3.tmp";
+    // Process 1 runs as long as the system does: its file is a save in progress.
+    const std::vector<std::string> kept{".trapelka-1-0.tmp", ".trapelka-x-0.tmp", ".trapelka-" + std::to_string(ended) + ".tmp", "other.tmp"};
+    for (const std::string& name : kept)
+        writeFile(dir / name, "K");
+    writeFile(dir / stale, "HALF");
+    words::saveEditorFile(dir / "w.KIL", "PES");
+    std::vector<std::string> expected = kept;
+    expected.push_back("w.KIL");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folderEntries(dir.path()), expected);
+}
+
 TEST_F(SaveEditorFile, ReportsCannotCreateFileInAMissingFolderAndCreatesNothing)
 {
     const std::string path = dir / "no-folder/s.KIL";
@@ -437,8 +541,11 @@ TEST_F(SaveEditorFile, ReportsCannotCreateFileForAReadOnlyFileAndKeepsIt)
 {
     writeFile(dir / "ro.KIL", "OLD\r\n");
     fs::permissions(dir / "ro.KIL", fs::perms::owner_read);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write a read-only file";
+    if (::geteuid() == 0) {
+        // Root may write a read-only file: the test runs again as nobody.
+        EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
+        return;
+    }
     EXPECT_THROW(words::saveEditorFile(dir / "ro.KIL", "NEW"), words::EFCreateError);
     EXPECT_EQ(readFile(dir / "ro.KIL"), "OLD\r\n");
     EXPECT_EQ(folderEntries(dir.path()), Entries{"ro.KIL"});

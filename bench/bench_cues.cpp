@@ -1,0 +1,71 @@
+// Google Benchmark of a guess that finds its letter 10 000 times, through the real window
+// and the real cue player (SDL's silent dummy output): with "Zvuky" on, each position
+// opens and plays a cue, as the rules ask; with it off, none. The sounds are read and
+// decoded once, so the guess with sounds should cost at most a few times the one without.
+// Run it in the folder of the sound files (build/app).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "tests/support/recordedboxes.h"
+#include "ui/gallows.h"
+#include "ui/messages.h"
+#include TRAPELKA_FORM_HEADER
+
+namespace {
+
+constexpr int Hits = 10000;
+
+void GuessThatFindsItsLetter10000Times(benchmark::State& state)
+{
+    const bool sounds = state.range(0) != 0;
+    auto window = std::make_unique<TForm1>(testsupport::boxesTo({})); // every box answered at once
+    window->show();
+    while (!window->isActivated())
+        QApplication::processEvents();
+    Ui::TForm1& form = window->form();
+    window->customWords().words[0] = std::string(Hits, 'A');
+    window->customWords().count = 1;
+    form.Slova1->setChecked(false);
+    form.Vlastn1->setChecked(true);
+    form.Zvuky1->setChecked(sounds);
+    long long cues = 0;
+    window->MediaPlayer1.setObserver([&cues](const char* action, const std::string&) {
+        cues += std::string(action) == "play";
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.Odzatku1->trigger(); // a new puzzle with the word of 10 000 letters A
+        cues = 0;
+        state.ResumeTiming();
+        form.A->click();
+        state.PauseTiming();
+        // Every position found asks for its cue, and the win one more.
+        if (cues != (sounds ? Hits + 1 : 0))
+            state.SkipWithError("not one cue per position");
+        state.ResumeTiming();
+    }
+    window->MediaPlayer1.setObserver({});
+    window.reset();
+}
+BENCHMARK(GuessThatFindsItsLetter10000Times)->ArgName("sounds")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("SDL_AUDIODRIVER").isEmpty())
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

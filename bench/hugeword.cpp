@@ -1,0 +1,81 @@
+// A word file of one line of a gigabyte (bench/hugeword [MB], default 1024), through the
+// real window: how long the load, a puzzle start and a guess take, and the peak resident
+// memory after each against the file's size. Not a Google Benchmark: one round is all a
+// gigabyte allows. The line repeats "ABCDEFGHIJ", so the guess "A" finds a tenth of it.
+#include <QApplication>
+#include <QPushButton>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "tests/support/recordedboxes.h"
+#include "ui/gallows.h"
+#include "ui/messages.h"
+#include "words/kil.h"
+#include TRAPELKA_FORM_HEADER
+
+namespace {
+
+// The peak resident memory of the process so far, in MB.
+double peakMB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
+    return 0.0;
+}
+
+template <class Step>
+void timed(const char* what, double fileMB, Step step)
+{
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    std::printf("%-14s %8.3f s   peak RSS %8.1f MB (%.2fx the file)\n", what, took.count(), peakMB(), peakMB() / fileMB);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const long megabytes = argc > 1 ? std::atol(argv[1]) : 1024;
+    const std::size_t size = static_cast<std::size_t>(megabytes) << 20;
+    const std::string path = "/tmp/trapelka-hugeword-" + std::to_string(::getpid()) + ".KIL";
+    {
+        std::ofstream out(path, std::ios::binary);
+        const std::string block = [] { std::string b; while (b.size() < (1 << 20)) b += "ABCDEFGHIJ"; return b.substr(0, 1 << 20); }();
+        for (long i = 0; i < megabytes; ++i)
+            out << block;
+    }
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    auto window = std::make_unique<TForm1>(testsupport::boxesTo({})); // every box answered at once
+    window->show();
+    while (!window->isActivated())
+        QApplication::processEvents();
+    Ui::TForm1& form = window->form();
+    form.Zvuky1->setChecked(false);
+    const double fileMB = static_cast<double>(size) / (1 << 20);
+    std::printf("one line of %.0f MB; before: peak RSS %.1f MB\n", fileMB, peakMB());
+
+    timed("load", fileMB, [&] { words::loadWordFile(path, window->customWords()); });
+    std::remove(path.c_str());
+    form.Slova1->setChecked(false);
+    form.Vlastn1->setChecked(true);
+    timed("puzzle start", fileMB, [&] { form.Odzatku1->trigger(); });
+    if (window->rules().currentWord().size() != size)
+        std::printf("the word was not drawn whole\n");
+    timed("guess (hit)", fileMB, [&] { form.A->click(); });
+    timed("guess (miss)", fileMB, [&] { form.Z->click(); });
+    std::printf("mask shown: %lld characters\n", static_cast<long long>(form.Label2->text().size()));
+    window.reset();
+    return 0;
+}

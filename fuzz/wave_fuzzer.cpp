@@ -1,0 +1,79 @@
+// Fuzzes the wave file check: readMediaFile through an in-memory file, then the chunk walk
+// and the plain-encoding verdict. Aborts (and so reports) when a property breaks: the
+// file reads back byte for byte, a complete layout lies inside the file with its format
+// chunk before its data, and a plain wave has a finite, non-negative length that its
+// whole sample frames give.
+#include "sound/mediafile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+void require(bool holds, const char* property)
+{
+    if (!holds) {
+        std::fprintf(stderr, "property broken: %s\n", property);
+        std::abort();
+    }
+}
+
+// An anonymous in-memory file that readMediaFile opens by its /proc name.
+class MemoryFile {
+public:
+    MemoryFile() : m_fd(::memfd_create("wave", MFD_CLOEXEC))
+    {
+        require(m_fd >= 0, "memfd_create works");
+        m_path = "/proc/self/fd/" + std::to_string(m_fd);
+    }
+    void fill(std::string_view bytes)
+    {
+        require(::pwrite(m_fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size())
+                    && ::ftruncate(m_fd, static_cast<off_t>(bytes.size())) == 0,
+                "the in-memory file takes the bytes");
+    }
+    const std::string& path() const { return m_path; }
+
+private:
+    int m_fd;
+    std::string m_path;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    static MemoryFile file;
+    file.fill(bytes);
+    const sound::FileContent content = sound::readMediaFile(file.path());
+    require(content.problem.empty() == (size > 0), "only an empty file is refused");
+    require(content.bytes == bytes, "the file reads back byte for byte");
+
+    const sound::WaveLayout layout = sound::checkWaveLayout(bytes);
+    if (layout.problem.empty()) {
+        require(bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE", "a layout needs RIFF/WAVE");
+        require(layout.dataOffset >= 44 && layout.dataOffset <= size, "the data begins behind the format, inside the file");
+        require(layout.dataBytes <= size - layout.dataOffset, "the data lies inside the file");
+        require(bytes.substr(layout.dataOffset - 8, 4) == "data", "the data chunk is named so");
+    } else {
+        require(layout.dataOffset == 0 && layout.dataBytes == 0, "a faulty layout has no data");
+        require(!sound::isPlainWave(layout), "a faulty layout is never plain");
+    }
+    const double seconds = sound::plainWaveSeconds(layout);
+    require(std::isfinite(seconds) && seconds >= 0.0, "a finite, non-negative length");
+    if (sound::isPlainWave(layout)) {
+        require(layout.blockAlign > 0 && layout.sampleRate > 0, "a plain wave has frames and a rate");
+        const double frames = static_cast<double>(layout.dataBytes / layout.blockAlign);
+        require(seconds * layout.sampleRate <= frames + 1e-6 * (frames + 1), "no more seconds than whole frames");
+    } else {
+        require(seconds == 0.0, "only a plain wave has a length before decoding");
+    }
+    return 0;
+}

@@ -1,0 +1,108 @@
+#include "words/regularfile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace words {
+namespace {
+
+FileProblem problemOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return FileProblem::None;
+    if (S_ISDIR(mode))
+        return FileProblem::Folder;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileProblem::Device;
+    return FileProblem::Pipe;
+}
+
+} // namespace
+
+RegularFile::RegularFile(const std::string& path)
+{
+    // Checked before the open as well, so that no device is even opened (opening one can
+    // have effects of its own); the check after the open is the one that counts.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && (m_problem = problemOf(st.st_mode)) != FileProblem::None)
+        return;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        m_error = errno;
+        m_problem = m_error == EISDIR ? FileProblem::Folder : FileProblem::CannotOpen;
+        return;
+    }
+    if (::fstat(fd, &st) != 0) {
+        m_error = errno;
+        m_problem = FileProblem::CannotOpen;
+    } else {
+        m_problem = problemOf(st.st_mode);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (m_problem == FileProblem::None && (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)) {
+        m_error = errno;
+        m_problem = FileProblem::CannotOpen;
+    }
+    if (m_problem != FileProblem::None) {
+        ::close(fd);
+        return;
+    }
+    m_fd = fd;
+    m_identity.device = static_cast<std::uint64_t>(st.st_dev);
+    m_identity.inode = static_cast<std::uint64_t>(st.st_ino);
+    m_identity.size = static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0));
+    m_identity.modifiedNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    m_identity.changedNs = std::int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+}
+
+RegularFile::~RegularFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+long RegularFile::readSome(char* buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t n = ::read(m_fd, buffer, size);
+        if (n >= 0)
+            return static_cast<long>(n);
+        if (errno != EINTR) {
+            m_error = errno;
+            m_problem = FileProblem::ReadFailed;
+            return -1;
+        }
+    }
+}
+
+FileProblem RegularFile::readAll(std::string& bytes, std::size_t limit)
+{
+    if (m_problem != FileProblem::None)
+        return m_problem;
+    if (size() > limit)
+        return m_problem = FileProblem::TooLarge;
+    constexpr std::size_t Block = std::size_t(1) << 16;
+    const std::size_t start = bytes.size();
+    // One read takes a file that keeps its size; a file that grows is read on in blocks.
+    std::size_t want = static_cast<std::size_t>(size()) + 1;
+    for (;;) {
+        const std::size_t got = bytes.size() - start;
+        if (got > limit)
+            return m_problem = FileProblem::TooLarge;
+        want = std::min(want, limit + 1 - got);
+        const std::size_t old = bytes.size();
+        bytes.resize(old + want);
+        const long n = readSome(bytes.data() + old, want);
+        bytes.resize(old + static_cast<std::size_t>(std::max(n, 0L)));
+        if (n < 0)
+            return m_problem;
+        if (n == 0)
+            return FileProblem::None;
+        want = Block;
+    }
+}
+
+} // namespace words
