@@ -112,7 +112,15 @@ run_program() {
     kill "$pid" 2>/dev/null; wait "$pid"
     echo "the game window was shown"; return 1
   fi
-  xdotool windowactivate --sync "$box" key --clearmodifiers Return
+  # The window manager may refuse or delay the activation: answer again until the process
+  # has ended, never waiting on the activation for good.
+  local tries
+  for tries in 1 2 3 4 5 6 7 8 9 10; do
+    timeout 5 xdotool windowactivate --sync "$box" >/dev/null 2>&1
+    xdotool key --clearmodifiers Return 2>/dev/null
+    timeout 2 tail --pid="$pid" -f /dev/null && break
+  done
+  kill -0 "$pid" 2>/dev/null && { kill "$pid"; wait "$pid"; echo "the report did not close on Enter"; return 1; }
   wait "$pid"; local status=$?
   [ "$status" -eq 1 ] || { echo "exit status $status, expected 1"; return 1; }
   local module
