@@ -29,6 +29,18 @@ std::string shownMask(const std::string& mask, game::Alignment alignment)
     return mask.substr(start, ShownMaskLength);
 }
 
+// The most characters of a message that its box is given: a loss message names the word,
+// and a word of a line of megabytes would otherwise stall the window in the box's layout.
+// A longer text ends with an ellipsis.
+constexpr std::size_t ShownMessageLength = 4096;
+
+std::string shownMessage(const std::string& text)
+{
+    if (text.size() <= ShownMessageLength)
+        return text;
+    return text.substr(0, ShownMessageLength) + "\x85"; // "…" in Windows-1250
+}
+
 } // namespace
 
 void TForm1::syncFromModel()
@@ -71,7 +83,7 @@ void TForm1::message(game::MessageKind kind, const std::string& text)
     const ui::BoxKind box = kind == game::MessageKind::Warning       ? ui::BoxKind::Warning
                             : kind == game::MessageKind::Information ? ui::BoxKind::Information
                                                                      : ui::BoxKind::Custom;
-    m_boxes->show(ui::messageDialog(box, unicode(text)));
+    m_boxes->show(ui::messageDialog(box, unicode(shownMessage(text))));
 }
 
 QAction* TForm1::categoryItem(game::Category category) const

@@ -326,6 +326,23 @@ private slots:
         QCOMPARE(fx.clockCalls, 2);
     }
 
+    // The loss message names the word; a word of a line of megabytes is cut with an ellipsis
+    // so that its box can be laid out at once.
+    void aLossOfAnEndlessWordShowsItsBeginningOnly()
+    {
+        f().Zvuky1->setChecked(false);
+        const QString word(200000, QLatin1Char('K'));
+        QVERIFY(fx.startWith(word));
+        f().Prolidskslovnk1->trigger();
+        click(f().A);
+        click(f().B);
+        QCOMPARE(seen.size(), 1);
+        const QString text = seen[0].box.text;
+        QVERIFY(text.startsWith(QStringLiteral("Cha chá! Neuhád! Mělo to znít takhle: KKKK")));
+        QVERIFY(text.endsWith(QChar(0x2026)));
+        QCOMPARE(text.size(), 4097);
+    }
+
     void aLossShowsTheSunsFaceWhileTheMessageIsOpen()
     {
         f().Zvuky1->setChecked(false);
