@@ -6,6 +6,7 @@
 // only, and no temporary file is left beside it. The raw bytes are also given to
 // toCp1250 as UTF-8: it either refuses them with EEncodingError or converts them
 // without loss.
+#include "fuzz/fuzzsupport.h"
 #include "words/cp1250.h"
 #include "words/errors.h"
 #include "words/kil.h"
@@ -22,16 +23,10 @@
 
 namespace {
 
+using fuzzsupport::require;
+
 constexpr char CR = '\r';
 constexpr char LF = '\n';
-
-void require(bool holds, const char* property)
-{
-    if (!holds) {
-        std::fprintf(stderr, "property broken: %s\n", property);
-        std::abort();
-    }
-}
 
 // A private folder, in memory where the system offers it so that saving stays cheap.
 class Folder {

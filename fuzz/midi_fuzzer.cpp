@@ -2,6 +2,7 @@
 // without "MThd" is not a MIDI file, the counts stay within what the bytes can hold, the
 // length is finite and non-negative, and a file read without a fault has a known format
 // and timing and reads the same again.
+#include "fuzz/fuzzsupport.h"
 #include "sound/midifile.h"
 
 #include <cmath>
@@ -12,13 +13,7 @@
 
 namespace {
 
-void require(bool holds, const char* property)
-{
-    if (!holds) {
-        std::fprintf(stderr, "property broken: %s\n", property);
-        std::abort();
-    }
-}
+using fuzzsupport::require;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // file reads back byte for byte, a complete layout lies inside the file with its format
 // chunk before its data, and a plain wave has a finite, non-negative length that its
 // whole sample frames give.
+#include "fuzz/fuzzsupport.h"
 #include "sound/mediafile.h"
 
 #include <cmath>
@@ -16,41 +17,14 @@
 
 namespace {
 
-void require(bool holds, const char* property)
-{
-    if (!holds) {
-        std::fprintf(stderr, "property broken: %s\n", property);
-        std::abort();
-    }
-}
-
-// An anonymous in-memory file that readMediaFile opens by its /proc name.
-class MemoryFile {
-public:
-    MemoryFile() : m_fd(::memfd_create("wave", MFD_CLOEXEC))
-    {
-        require(m_fd >= 0, "memfd_create works");
-        m_path = "/proc/self/fd/" + std::to_string(m_fd);
-    }
-    void fill(std::string_view bytes)
-    {
-        require(::pwrite(m_fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size())
-                    && ::ftruncate(m_fd, static_cast<off_t>(bytes.size())) == 0,
-                "the in-memory file takes the bytes");
-    }
-    const std::string& path() const { return m_path; }
-
-private:
-    int m_fd;
-    std::string m_path;
-};
+using fuzzsupport::require;
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    static MemoryFile file;
+    static fuzzsupport::MemoryFile file("wave");
     file.fill(bytes);
     const sound::FileContent content = sound::readMediaFile(file.path());
     require(content.problem.empty() == (size > 0), "only an empty file is refused");

@@ -3,6 +3,7 @@
 // at most the slots' number of entries, no entry holds a CR or Ctrl-Z, the entries and
 // their line ends put back together give the text up to its first Ctrl-Z, and the file
 // reader stores exactly what the byte splitter returns and nothing beyond it.
+#include "fuzz/fuzzsupport.h"
 #include "words/kil.h"
 
 #include <algorithm>
@@ -19,20 +20,14 @@
 
 namespace {
 
+using fuzzsupport::require;
+
 constexpr char CR = '\r';
 constexpr char LF = '\n';
 constexpr char CtrlZ = '\x1A';
 // loadWordFile reads in blocks of this size; the fuzzer puts line ends across its edges.
 constexpr size_t ReadBlock = size_t(1) << 16;
 const std::string Untouched = "\x01untouched\x01";
-
-void require(bool holds, const char* property)
-{
-    if (!holds) {
-        std::fprintf(stderr, "property broken: %s\n", property);
-        std::abort();
-    }
-}
 
 // The entries must be exactly the pieces of the text between line ends (CR, or CR LF),
 // each beginning where bytes are left, with the whole text used up unless the limit
@@ -59,32 +54,10 @@ void checkEntries(std::string_view bytes, const std::vector<std::string>& entrie
         require(pos == text.size(), "the whole text is read when slots are left");
 }
 
-// An anonymous in-memory file that loadWordFile opens by its /proc name.
-class MemoryFile {
-public:
-    MemoryFile() : m_fd(::memfd_create("wordfile", MFD_CLOEXEC))
-    {
-        require(m_fd >= 0, "memfd_create works");
-        m_path = "/proc/self/fd/" + std::to_string(m_fd);
-    }
-    void fill(std::string_view bytes)
-    {
-        // Overwritten in place and then cut to length, so its pages are reused.
-        require(::pwrite(m_fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size())
-                    && ::ftruncate(m_fd, static_cast<off_t>(bytes.size())) == 0,
-                "the in-memory file takes the bytes");
-    }
-    const std::string& path() const { return m_path; }
-
-private:
-    int m_fd;
-    std::string m_path;
-};
-
 // Reads bytes both ways with the given number of slots and compares the results.
 void checkBothReaders(std::string_view bytes, size_t slots)
 {
-    static MemoryFile file;
+    static fuzzsupport::MemoryFile file("wordfile");
     // One table for each number of slots, made once; a run restores the slots it wrote.
     static std::map<size_t, words::CustomWords> tables;
     const auto [table, made] = tables.try_emplace(slots);
