@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QPushButton>
@@ -29,7 +28,7 @@
 
 #include "tests/support/asnobody.h"
 #include "tests/support/filesizelimit.h"
-#include "tests/support/recordedboxes.h"
+#include "tests/ui/windowfixture.h"
 #include "game/cues.h"
 #include "game/random.h"
 #include "ui/gallows.h"
@@ -43,12 +42,6 @@ namespace {
 constexpr std::uint32_t Clock = 4242;
 constexpr qint64 HugeLine = 200LL * 1024 * 1024;
 constexpr int MillionLines = 1000000;
-
-struct Box {
-    ui::BoxKind kind;
-    QString caption;
-    QString text;
-};
 
 std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -129,66 +122,54 @@ enum class EditorFile { Missing, Folder, LargerThanTheMemo, Binary, EndlessZeros
 class BadInputTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> w;
-    QList<Box> boxes;
+    wintest::Window fx;
     QString home; // the folder with the sound files, where the test starts
     std::unique_ptr<QTemporaryDir> dir;
 
-    Ui::TForm1& f() { return w->form(); }
+    Ui::TForm1& f() { return fx.f(); }
     QString path(const QString& name) const { return dir->filePath(name); }
     QString errorText(const QString& message) const { return message + QLatin1Char('.'); }
 
-    void createWindow()
+    // Shows the window, its fx.boxes recorded and its clock fixed, in the current folder;
+    // true once it is active and its first puzzle started.
+    [[nodiscard]] bool createWindow()
     {
-        w = std::make_unique<TForm1>(
-            testsupport::boxesTo([this](const ui::BoxRequest& box) { boxes.append({box.kind, box.caption, box.text}); }));
-        w->random().setClock([] { return Clock; });
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QVERIFY(w->isActivated());
+        fx.create();
+        fx.clock = Clock;
+        return fx.show() && fx.w->isActivated();
     }
 
-    // Answers the next run of `dialog` from inside its modal loop: types `name` into its
-    // name field and accepts, or cancels for an empty name. `afterChoice` runs once the
-    // dialog has taken the name, before the handler goes on. *taken tells whether it did;
-    // a dialog that keeps itself open is cancelled.
-    std::shared_ptr<bool> answer(QFileDialog* dialog, const QString& name, std::function<void()> afterChoice = {})
+    // Clicks the editor's save picture and answers its dialog with `file`; true when the
+    // dialog took the name.
+    [[nodiscard]] bool saveFromEditor(const QString& file)
     {
-        auto taken = std::make_shared<bool>(false);
-        QTimer::singleShot(0, dialog, [dialog, name, afterChoice, taken] {
-            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (name.isEmpty() || !field || !dialog->isVisible()) {
-                dialog->reject();
-                return;
-            }
-            field->setFocus();
-            field->setText(name);
-            static_cast<QDialog*>(dialog)->accept();
-            *taken = !dialog->isVisible();
-            if (!*taken)
-                dialog->reject();
-            else if (afterChoice)
-                afterChoice();
-        });
-        return taken;
+        return wintest::answerFile(fx.w->SaveDialog1(), file, [this] { wintest::Window::click(f().Image16); });
     }
 
-    // A guess is handled: the key hides itself and no box comes up.
-    void gameGoesOn()
+    // Makes a guess (A, or E once A is gone); true when it was handled: the key hid
+    // itself and no box came up.
+    [[nodiscard]] bool gameGoesOn()
     {
-        const qsizetype before = boxes.size();
+        const qsizetype before = fx.boxes.size();
         QPushButton* key = f().A->isVisible() ? f().A : f().E;
-        QTest::mouseClick(key, Qt::LeftButton);
-        QVERIFY(key->isHidden());
-        QCOMPARE(boxes.size(), before);
+        wintest::Window::click(key);
+        return key->isHidden() && fx.boxes.size() == before;
     }
 
-    void checkOneError(const QString& text)
+    // Every box so far, one line each: its kind, caption and text.
+    QStringList boxesShown() const
     {
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].kind, ui::BoxKind::Error);
-        QCOMPARE(boxes[0].caption, ui::applicationTitle());
-        QCOMPARE(boxes[0].text, text);
+        QStringList lines;
+        for (const ui::BoxRequest& box : fx.boxes)
+            lines << QString::number(int(box.kind)) + QStringLiteral(" | ") + box.caption + QStringLiteral(" | ") + box.text;
+        return lines;
+    }
+
+    // What boxesShown() holds after exactly one error box with `text`.
+    static QStringList oneError(const QString& text)
+    {
+        return {QString::number(int(ui::BoxKind::Error)) + QStringLiteral(" | ") + ui::applicationTitle()
+                + QStringLiteral(" | ") + text};
     }
 
 private slots:
@@ -201,16 +182,15 @@ private slots:
     void init()
     {
         QDir::setCurrent(home);
-        boxes.clear();
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        createWindow();
+        QVERIFY(createWindow());
         f().Zvuky1->setChecked(false);
     }
 
     void cleanup()
     {
-        w.reset();
+        fx.destroy();
         for (const QString& name : namesIn(dir->path()))
             setImmutable(path(name), false);
         dir.reset();
@@ -291,30 +271,29 @@ private slots:
         }
         const QString chosen = WordFile(kind) == WordFile::MissingFolder ? path(QStringLiteral("nikde/slova.KIL")) : file;
         const QStringList filesBefore = namesIn(dir->path());
-        words::CustomWords& custom = w->customWords();
+        words::CustomWords& custom = fx.w->customWords();
         custom.words[0] = "STARÉ";
         custom.count = 1;
 
-        const auto taken = answer(w->OpenDialog1(), chosen, afterChoice);
-        f().Vlastn1->trigger();
+        const bool taken = wintest::answerFile(fx.w->OpenDialog1(), chosen, [this] { f().Vlastn1->trigger(); }, {}, afterChoice);
 
         if (WordFile(kind) == WordFile::FolderInDialog) {
             // The dialog opens a folder instead of returning it; cancelled, nothing changes.
-            QVERIFY(!*taken);
-            QVERIFY(boxes.isEmpty());
+            QVERIFY(!taken);
+            QVERIFY(fx.boxes.isEmpty());
             QVERIFY(f().Slova1->isChecked());
             QVERIFY(!f().Vlastn1->isChecked());
-            QCOMPARE(w->windowTitle(), QStringLiteral("Trapelka - Slova"));
+            QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - Slova"));
             QCOMPARE(custom.count, 1);
-            gameGoesOn();
+            QVERIFY(gameGoesOn());
             return;
         }
-        QVERIFY(*taken);
+        QVERIFY(taken);
         if (box.isEmpty())
-            QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).text));
+            QVERIFY2(fx.boxes.isEmpty(), qPrintable(fx.boxes.value(0).text));
         else
-            checkOneError(box);
-        QCOMPARE(w->windowTitle(), QStringLiteral("Trapelka - ") + chosen);
+            QCOMPARE(boxesShown(), oneError(box));
+        QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - ") + chosen);
         QVERIFY(f().Vlastn1->isChecked());
         QVERIFY(!f().Slova1->isChecked());
         if (WordFile(kind) != WordFile::FolderAfterChoice)
@@ -346,21 +325,21 @@ private slots:
             QCOMPARE(custom.words[0], std::string("STARÉ")); // a failed load clears no slot
             break;
         }
-        gameGoesOn();
+        QVERIFY(gameGoesOn());
 
         // The next puzzle draws from what was loaded, with the draw the clock fixes.
         game::Random draw([] { return Clock; });
         draw.randomize();
         const std::string& next = custom.words.at(draw.draw(std::uint32_t(std::max(custom.count, 0))));
         f().Odzatku1->trigger();
-        QVERIFY(w->rules().currentWord() == next);
-        QCOMPARE(qint64(w->rules().model().mask.size()), qint64(next.size()));
+        QVERIFY(fx.w->rules().currentWord() == next);
+        QCOMPARE(qint64(fx.w->rules().model().mask.size()), qint64(next.size()));
         // The label shows at most a bounded part of a mask of any length (2048 characters).
         QCOMPARE(qint64(f().Label2->text().size()), std::min<qint64>(qint64(next.size()), 2048));
-        QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
+        QCOMPARE(fx.boxes.size(), box.isEmpty() ? 0 : 1);
         if (next.empty())
             return; // an empty word is solved by any guess; the win is the game's rule
-        gameGoesOn();
+        QVERIFY(gameGoesOn());
     }
 
     void aFailedSaveIsReportedAndLeavesTheOldFileWhole_data()
@@ -424,12 +403,11 @@ private slots:
         const QByteArray before = device ? QByteArray() : readAll(file);
         const QStringList filesBefore = namesIn(dir->path());
 
-        const auto taken = answer(w->SaveDialog1(), file);
-        QTest::mouseClick(f().Image16, Qt::LeftButton);
+        const bool taken = saveFromEditor(file);
         limit.reset();
 
-        QVERIFY(*taken);
-        checkOneError(box.contains(QLatin1String("%1")) ? box.arg(file) : box);
+        QVERIFY(taken);
+        QCOMPARE(boxesShown(), oneError(box.contains(QLatin1String("%1")) ? box.arg(file) : box));
         QCOMPARE(f().Edit1->text(), edit1);
         if (!device)
             QCOMPARE(readAll(file), before);             // the old file is whole
@@ -437,19 +415,16 @@ private slots:
         QVERIFY(f().GroupBox2->isVisible());
         QTest::mouseClick(f().Button2, Qt::LeftButton);  // "Hotovo"
         QVERIFY(f().GroupBox2->isHidden());
-        gameGoesOn();
+        QVERIFY(gameGoesOn());
     }
 
-    // Saves the editor's text through the window into file; no box may come up.
-    void saveThroughTheWindow(const QString& file, const QString& text)
+    // Opens the editor with `text` in it and saves that through the window into `file`;
+    // true when the save dialog took the name.
+    [[nodiscard]] bool saveThroughTheWindow(const QString& file, const QString& text)
     {
         f().Vytvoitvlastn1->trigger();
         f().Memo1->setPlainText(text);
-        const auto taken = answer(w->SaveDialog1(), file);
-        QTest::mouseClick(f().Image16, Qt::LeftButton);
-        QVERIFY(*taken);
-        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).text));
-        QCOMPARE(f().Edit1->text(), file);
+        return saveFromEditor(file);
     }
 
     // A folder that takes no new file: read-only for a user, immutable for root.
@@ -467,12 +442,14 @@ private slots:
         }
         QVERIFY(!QFile(folder + QStringLiteral("/novy")).open(QIODevice::WriteOnly)); // no new file here
 
-        saveThroughTheWindow(file, QStringLiteral("PES\nKOČKA"));
+        QVERIFY(saveThroughTheWindow(file, QStringLiteral("PES\nKOČKA")));
+        QVERIFY2(fx.boxes.isEmpty(), qPrintable(fx.boxes.value(0).text)); // no box came up
+        QCOMPARE(f().Edit1->text(), file);
         QCOMPARE(readAll(file), QByteArray("PES\r\nKO\xC8KA"));
         QCOMPARE(namesIn(folder), QStringList{QStringLiteral("ulozit.KIL")});
         setImmutable(folder, false);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        gameGoesOn();
+        QVERIFY(gameGoesOn());
     }
 
     // A save killed by SIGTERM half-way (in a child process: its file grows past a limit,
@@ -503,10 +480,12 @@ private slots:
                  qPrintable(left[0]));
         QCOMPARE(left[1], QStringLiteral("ulozit.KIL"));
 
-        saveThroughTheWindow(file, QStringLiteral("PES"));
+        QVERIFY(saveThroughTheWindow(file, QStringLiteral("PES")));
+        QVERIFY2(fx.boxes.isEmpty(), qPrintable(fx.boxes.value(0).text)); // no box came up
+        QCOMPARE(f().Edit1->text(), file);
         QCOMPARE(readAll(file), QByteArray("PES"));
         QCOMPARE(namesIn(dir->path()), QStringList{QStringLiteral("ulozit.KIL")});
-        gameGoesOn();
+        QVERIFY(gameGoesOn());
     }
 
     void aBadFileForTheEditorIsReportedAndKeepsTheText_data()
@@ -562,12 +541,10 @@ private slots:
         f().Memo1->setPlainText(QStringLiteral("MOJE SLOVA"));
         f().Edit1->setText(QStringLiteral("MOJE.KIL"));
 
-        const auto taken = answer(w->OpenDialog2(), file, afterChoice);
-        QTest::mouseClick(f().Image17, Qt::LeftButton);
-        QVERIFY(*taken);
+        QVERIFY(wintest::answerFile(fx.w->OpenDialog2(), file, [this] { wintest::Window::click(f().Image17); }, {}, afterChoice));
 
         if (box.isEmpty()) {
-            QVERIFY(boxes.isEmpty());
+            QVERIFY(fx.boxes.isEmpty());
             QString expected = QString::fromStdString(words::fromCp1250(words::readEditorFile(local(file))));
             expected.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             // Every character as it came, a no-break space too (toPlainText() would make it a space).
@@ -576,12 +553,12 @@ private slots:
             QCOMPARE(shown, expected);
             QCOMPARE(f().Edit1->text(), file);
         } else {
-            checkOneError(box.contains(QLatin1String("%1")) ? box.arg(file) : box);
+            QCOMPARE(boxesShown(), oneError(box.contains(QLatin1String("%1")) ? box.arg(file) : box));
             QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("MOJE SLOVA"));
             QCOMPARE(f().Edit1->text(), QStringLiteral("MOJE.KIL"));
         }
         QTest::mouseClick(f().Button2, Qt::LeftButton);
-        gameGoesOn();
+        QVERIFY(gameGoesOn());
     }
 
     void aCancelledFontDialogChangesNothing()
@@ -590,20 +567,16 @@ private slots:
         const QFont memo1 = f().Memo1->font();
         const QFont memo2 = f().Memo2->font();
         const QPalette palette = f().Memo1->palette();
-        QTimer::singleShot(0, w->FontDialog1(), [this] {
-            QFont other(QStringLiteral("DejaVu Serif"));
-            other.setPixelSize(30);
-            other.setItalic(true);
-            w->FontDialog1()->setCurrentFont(other);
-            w->FontDialog1()->reject();
-        });
-        QTest::mouseClick(f().Image18, Qt::LeftButton);
-        QVERIFY(boxes.isEmpty());
+        QFont other(QStringLiteral("DejaVu Serif"));
+        other.setPixelSize(30);
+        other.setItalic(true);
+        QVERIFY(wintest::answerFont(fx.w->FontDialog1(), other, false, [this] { wintest::Window::click(f().Image18); }));
+        QVERIFY(fx.boxes.isEmpty());
         QCOMPARE(f().Memo1->font(), memo1);
         QCOMPARE(f().Memo2->font(), memo2);
         QCOMPARE(f().Memo1->palette().color(QPalette::Text), palette.color(QPalette::Text));
         QTest::mouseClick(f().Button2, Qt::LeftButton);
-        gameGoesOn();
+        QVERIFY(gameGoesOn());
     }
 
     void aCueFileThatIsNoSoundFileIsReportedAtItsCueAndTheGameGoesOn_data()
@@ -633,32 +606,28 @@ private slots:
                 QVERIFY(::mkfifo(QFile::encodeName(cue).constData(), 0644) == 0);
         }
         const QStringList filesBefore = namesIn(dir->path());
-        w.reset();
+        QVERIFY(fx.boxes.isEmpty());
+        fx.destroy();
         QVERIFY(QDir::setCurrent(dir->path()));
-        createWindow();
-        QVERIFY(boxes.isEmpty()); // the starting sounds are whole
+        QVERIFY(createWindow());
+        QVERIFY(fx.boxes.isEmpty()); // the starting sounds are whole
 
         f().Zvuky1->setChecked(true);
-        w->customWords().words[0] = "KOLO";
-        w->customWords().count = 1;
-        f().Slova1->setChecked(false);
-        f().Vlastn1->setChecked(true);
-        f().Odzatku1->trigger();
-        QCOMPARE(w->rules().currentWord(), std::string("KOLO"));
+        QVERIFY(fx.startWith(QStringLiteral("KOLO")));
 
         game::Random draw([] { return Clock; });
         const int file = game::cueFileIndex(game::Cue::Miss, draw);
         const QString cue = QString::fromStdString(
             (std::filesystem::current_path() / std::string(game::SoundFileNames[file])).string());
         QTest::mouseClick(f().A, Qt::LeftButton); // a miss
-        checkOneError(QStringLiteral("Cannot open %1: %2.").arg(cue, reason));
+        QCOMPARE(boxesShown(), oneError(QStringLiteral("Cannot open %1: %2.").arg(cue, reason)));
         QVERIFY(f().Image1->isVisible()); // the miss was counted before its cue failed
         QVERIFY(f().A->isHidden());
 
         QTest::mouseClick(f().O, Qt::LeftButton); // a hit: its cue plays
-        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(fx.boxes.size(), 1);
         QCOMPARE(f().Label2->text(), QStringLiteral("?O?O"));
-        QVERIFY(w->MediaPlayer1.isOpen());
+        QVERIFY(fx.w->MediaPlayer1.isOpen());
         QCOMPARE(namesIn(dir->path()), filesBefore);
     }
 };

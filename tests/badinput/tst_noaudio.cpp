@@ -8,16 +8,12 @@
 #include <memory>
 
 #include "sound/mediaplayer.h"
-#include "tests/support/recordedboxes.h"
-#include "ui/gallows.h"
-#include "ui/messages.h"
-#include "words/cp1250.h"
-#include TRAPELKA_FORM_HEADER
+#include "tests/ui/windowfixture.h"
 
 class NoAudioTest : public QObject {
     Q_OBJECT
 
-    QStringList boxes;
+    wintest::Window fx;
     QString home;
 
 private slots:
@@ -28,36 +24,31 @@ private slots:
         QVERIFY2(QFile::exists(QStringLiteral("TRPTRP.WAV")), "start the test in the folder with the sound files");
     }
 
-    void init() { boxes.clear(); }
+    void cleanup() { fx.destroy(); }
 
     void theGameStartsAndPlaysSilently()
     {
-        TForm1 w(testsupport::boxesTo([this](const ui::BoxRequest& box) { boxes.append(box.text); }));
-        w.random().setClock([] { return 4242u; });
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        Ui::TForm1& f = w.form();
-        QVERIFY(w.isActivated());
+        fx.create();
+        fx.clock = 4242;
+        QVERIFY(fx.show());
+        Ui::TForm1& f = fx.f();
+        QVERIFY(fx.w->isActivated());
         QVERIFY(!f.Label2->text().isEmpty()); // the first puzzle started
         QVERIFY(f.Zvuky1->isChecked());
 
-        w.customWords().words[0] = "KOLO";
-        w.customWords().count = 1;
-        f.Slova1->setChecked(false);
-        f.Vlastn1->setChecked(true);
-        f.Odzatku1->trigger();
+        QVERIFY(fx.startWith(QStringLiteral("KOLO")));
         QTest::mouseClick(f.A, Qt::LeftButton); // a miss: cue 1
         QTest::mouseClick(f.O, Qt::LeftButton); // a hit: cue 2, twice
         QCOMPARE(f.Label2->text(), QStringLiteral("?O?O"));
         QVERIFY(f.Image1->isVisible());
-        QVERIFY(w.MediaPlayer1.isOpen());
+        QVERIFY(fx.w->MediaPlayer1.isOpen());
         QCOMPARE(sound::audioDriverName(), std::string("dummy")); // the silent stand-in
 
         f.Hudba1->trigger();
         QVERIFY(f.Hudba1->isChecked());
         f.Hudba1->trigger();
         QVERIFY(!f.Hudba1->isChecked());
-        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
+        QVERIFY2(fx.boxes.isEmpty(), qPrintable(fx.boxes.value(0).text));
     }
 
     void theStartingSoundsAreStillChecked_data()
@@ -88,13 +79,13 @@ private slots:
         QVERIFY(QDir::setCurrent(dir.path()));
         QString caught;
         try {
-            TForm1 w(testsupport::boxesTo([this](const ui::BoxRequest& box) { boxes.append(box.text); }));
+            fx.create();
         } catch (const sound::EMCIDeviceError& e) {
             caught = QString::fromUtf8(e.what());
         }
         QVERIFY(QDir::setCurrent(home));
         QCOMPARE(caught, error);
-        QVERIFY(boxes.isEmpty());
+        QVERIFY(fx.boxes.isEmpty());
     }
 };
 
