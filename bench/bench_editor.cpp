@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "words/cp1250.h"
@@ -89,6 +90,10 @@ BENCHMARK(RefuseBeyondTheCapacity)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosec
 
 int main(int argc, char** argv)
 {
+    // A fixed mmap threshold: every buffer of these sizes is fresh memory, as at the editor's
+    // first open, rather than 20 MB coming back warm from the heap while 40 MB, above
+    // glibc's adaptive threshold, never does.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

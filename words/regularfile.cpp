@@ -84,25 +84,26 @@ FileProblem RegularFile::readAll(std::string& bytes, std::size_t limit)
         return m_problem;
     if (size() > limit)
         return m_problem = FileProblem::TooLarge;
-    constexpr std::size_t Block = std::size_t(1) << 16;
     const std::size_t start = bytes.size();
-    // One read takes a file that keeps its size; a file that grows is read on in blocks.
-    std::size_t want = static_cast<std::size_t>(size()) + 1;
-    for (;;) {
+    // One read takes a file that keeps its size, straight into place.
+    const std::size_t first = static_cast<std::size_t>(size()) + 1;
+    bytes.resize(start + first);
+    long n = readSome(bytes.data() + start, first);
+    bytes.resize(start + static_cast<std::size_t>(std::max(n, 0L)));
+    // A file that grows is read on in blocks through a buffer of their own, so that the
+    // read which finds the end never moves the text read so far.
+    constexpr std::size_t Block = std::size_t(1) << 16;
+    std::string block;
+    while (n > 0) {
         const std::size_t got = bytes.size() - start;
         if (got > limit)
             return m_problem = FileProblem::TooLarge;
-        want = std::min(want, limit + 1 - got);
-        const std::size_t old = bytes.size();
-        bytes.resize(old + want);
-        const long n = readSome(bytes.data() + old, want);
-        bytes.resize(old + static_cast<std::size_t>(std::max(n, 0L)));
-        if (n < 0)
-            return m_problem;
-        if (n == 0)
-            return FileProblem::None;
-        want = Block;
+        block.resize(std::min(Block, limit + 1 - got));
+        n = readSome(block.data(), block.size());
+        if (n > 0)
+            bytes.append(block.data(), static_cast<std::size_t>(n));
     }
+    return n < 0 ? m_problem : FileProblem::None;
 }
 
 } // namespace words
