@@ -70,7 +70,7 @@ void OpenIntoTheMemo(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
-BENCHMARK(OpenIntoTheMemo)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenIntoTheMemo)->Arg(2)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // A file beyond the memo's capacity ends in "Text exceeds memo capacity".
 void RefuseBeyondTheCapacity(benchmark::State& state)
