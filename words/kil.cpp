@@ -11,6 +11,7 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <type_traits>
 #include <unistd.h>
@@ -202,8 +203,13 @@ bool writeAll(int fd, std::string_view bytes)
 // A device, a FIFO or the like is written through, never replaced by a regular file.
 void writeInPlace(const std::string& path, std::string_view bytes)
 {
-    FileHandle file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    // Opened without waiting: a FIFO that nobody reads is refused at once (ENXIO) instead of
+    // holding the window until a reader comes; the writes themselves then block as usual.
+    FileHandle file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK));
     if (file.fd() < 0)
+        throw EFCreateError("Cannot create file " + path);
+    const int flags = ::fcntl(file.fd(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.fd(), F_SETFL, flags & ~O_NONBLOCK) < 0)
         throw EFCreateError("Cannot create file " + path);
     if (!writeAll(file.fd(), bytes) || !file.close())
         throw EWriteError("Stream write error");
@@ -224,13 +230,14 @@ pid_t tempFileOwner(std::string_view name)
         || name.find_first_not_of("0123456789-") != std::string_view::npos
         || name.find('-', dash + 1) != std::string_view::npos)
         return 0;
-    pid_t pid = 0;
+    // Summed wide and capped, so that no name can overflow the count.
+    std::int64_t pid = 0;
     for (const char c : name.substr(0, dash)) {
-        if (pid > 1000000000)
-            return 0;
         pid = pid * 10 + (c - '0');
+        if (pid > std::numeric_limits<pid_t>::max())
+            return 0;
     }
-    return pid;
+    return static_cast<pid_t>(pid);
 }
 
 // Removes the temporary files that saves of ours left in folder when their process was

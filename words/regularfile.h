@@ -40,7 +40,6 @@ public:
     RegularFile& operator=(const RegularFile&) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
-    int fd() const { return m_fd; }
     FileProblem problem() const { return m_problem; }
     int error() const { return m_error; } // errno of a failed open or read, else 0
     std::uint64_t size() const { return m_identity.size; } // as fstat gave it at the open

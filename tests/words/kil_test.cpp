@@ -514,7 +514,9 @@ TEST_F(SaveEditorFile, RemovesOnlyTheTemporaryFilesThatSavesOfEndedProcessesLeft
     ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
     const std::string stale = ".trapelka-" + std::to_string(ended) + "-3.tmp";
     // Process 1 runs as long as the system does: its file is a save in progress.
-    const std::vector<std::string> kept{".trapelka-1-0.tmp", ".trapelka-x-0.tmp", ".trapelka-" + std::to_string(ended) + ".tmp", "other.tmp"};
+    // A number beyond any process id names no process of ours.
+    const std::vector<std::string> kept{".trapelka-1-0.tmp", ".trapelka-x-0.tmp", ".trapelka-" + std::to_string(ended) + ".tmp",
+                                        ".trapelka-3000000000-1.tmp", ".trapelka-99999999999999999999-1.tmp", "other.tmp"};
     for (const std::string& name : kept)
         writeFile(dir / name, "K");
     writeFile(dir / stale, "HALF");
@@ -588,6 +590,19 @@ TEST_F(SaveEditorFile, WritesIntoAFifoInsteadOfReplacingIt)
     const ssize_t n = ::read(reader, buffer, sizeof buffer);
     ::close(reader);
     EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<size_t>(n) : 0), "PES\r\n");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST_F(SaveEditorFile, RefusesAFifoThatNobodyReadsAtOnce)
+{
+    const std::string fifo = dir / "pipe.KIL";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    try {
+        words::saveEditorFile(fifo, "PES\r\n");
+        FAIL() << "no error";
+    } catch (const words::EFCreateError& e) {
+        EXPECT_EQ(e.what(), "Cannot create file " + fifo);
+    }
     EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
