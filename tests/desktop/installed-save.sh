@@ -39,8 +39,14 @@ timeout 10 bash -c "until [ -s '$saved' ]; do sleep 0.1; done" || fail "no word 
 [ "$(stat -c %U "$saved")" = "$user" ] || fail "$saved belongs to $(stat -c %U "$saved")"
 [ "$(tr -d '\r\n' <"$saved")" = KOLO ] || fail "the saved list holds: $(od -c "$saved")"
 
-wmctrl -i -c "$wid"
-timeout 20 tail --pid="$pid" -f /dev/null || fail "still running after the close"
+# Closing asks nothing; the request is repeated while the window manager or the end of
+# the save dialog's loop may still swallow it, never waiting for good.
+closed=
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  wmctrl -i -c "$wid" 2>/dev/null
+  timeout 2 tail --pid="$pid" -f /dev/null && { closed=1; break; }
+done
+[ -n "$closed" ] || fail "still running after the close: $(cat "$scratch.log")"
 wait "$pid"; status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after closing: $(cat "$scratch.log")"
 echo "started by $user in $scratch without sounds there; the word list was saved there"
