@@ -32,13 +32,16 @@ double peakMB()
     return 0.0;
 }
 
+// The peak is shown whole and as what the word added to the window's own memory.
 template <class Step>
-void timed(const char* what, double fileMB, Step step)
+void timed(const char* what, double fileMB, double baseMB, Step step)
 {
     const auto start = std::chrono::steady_clock::now();
     step();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::printf("%-14s %8.3f s   peak RSS %8.1f MB (%.2fx the file)\n", what, took.count(), peakMB(), peakMB() / fileMB);
+    const double peak = peakMB();
+    std::printf("%-14s %8.3f s   peak RSS %8.1f MB (%.2fx the file; %.2fx above the window's own)\n", what,
+                took.count(), peak, peak / fileMB, (peak - baseMB) / fileMB);
 }
 
 } // namespace
@@ -64,17 +67,18 @@ int main(int argc, char** argv)
     Ui::TForm1& form = window->form();
     form.Zvuky1->setChecked(false);
     const double fileMB = static_cast<double>(size) / (1 << 20);
-    std::printf("one line of %.0f MB; before: peak RSS %.1f MB\n", fileMB, peakMB());
+    const double baseMB = peakMB();
+    std::printf("one line of %.0f MB; before: peak RSS %.1f MB\n", fileMB, baseMB);
 
-    timed("load", fileMB, [&] { words::loadWordFile(path, window->customWords()); });
+    timed("load", fileMB, baseMB, [&] { words::loadWordFile(path, window->customWords()); });
     std::remove(path.c_str());
     form.Slova1->setChecked(false);
     form.Vlastn1->setChecked(true);
-    timed("puzzle start", fileMB, [&] { form.Odzatku1->trigger(); });
+    timed("puzzle start", fileMB, baseMB, [&] { form.Odzatku1->trigger(); });
     if (window->rules().currentWord().size() != size)
         std::printf("the word was not drawn whole\n");
-    timed("guess (hit)", fileMB, [&] { form.A->click(); });
-    timed("guess (miss)", fileMB, [&] { form.Z->click(); });
+    timed("guess (hit)", fileMB, baseMB, [&] { form.A->click(); });
+    timed("guess (miss)", fileMB, baseMB, [&] { form.Z->click(); });
     std::printf("mask shown: %lld characters\n", static_cast<long long>(form.Label2->text().size()));
     window.reset();
     return 0;

@@ -22,23 +22,29 @@ constexpr char Blank = ' ';
 constexpr char Hidden = '?';
 
 // Space and the codes 42..57 (* + , - . / 0..9) stand as themselves in the mask.
-bool shownInMask(char c)
+// Written as two plain comparisons so that a loop over it works on many characters at once.
+constexpr bool shownInMask(char c)
 {
-    const auto code = static_cast<unsigned char>(c);
-    return c == Blank || (code >= 42 && code <= 57);
+    const auto fromStar = static_cast<unsigned char>(static_cast<unsigned char>(c) - 42);
+    return c == Blank || fromStar <= 57 - 42;
 }
 
-// Builds the mask in place, reusing its buffer: a word may be a line of a gigabyte.
+// Builds the mask in place, reusing its buffer: a word may be a line of a gigabyte. One
+// pass through a small block: a resize first would write the whole length twice.
 void maskInto(const std::string& word, std::string& mask)
 {
-    static const auto maskChar = [] {
-        std::array<char, 256> table{};
-        for (int code = 0; code < 256; ++code)
-            table[code] = shownInMask(static_cast<char>(code)) ? static_cast<char>(code) : Hidden;
-        return table;
-    }();
-    mask.resize(word.size());
-    std::transform(word.begin(), word.end(), mask.begin(), [](char c) { return maskChar[static_cast<unsigned char>(c)]; });
+    constexpr std::size_t Block = 64 * 1024;
+    char block[Block];
+    mask.clear();
+    mask.reserve(word.size());
+    for (std::size_t done = 0; done < word.size();) {
+        const std::size_t n = std::min(Block, word.size() - done);
+        const char* from = word.data() + done;
+        for (std::size_t i = 0; i < n; ++i)
+            block[i] = shownInMask(from[i]) ? from[i] : Hidden;
+        mask.append(block, n);
+        done += n;
+    }
 }
 
 // The patch that lies over part 8, 9 or 10.
@@ -134,7 +140,7 @@ void Game::resetPuzzle()
         m.maskAlignment = Alignment::Center;
     }
     m.patches.fill(false);
-    maskInto(m_currentWord, m.mask);
+    maskInto(currentWord(), m.mask);
     m.sunTop = MarkerTops[0];
     m.lastStepGuard = true;
     std::fill(m.parts.begin() + 1, m.parts.end(), false);
@@ -180,7 +186,7 @@ void Game::guess(int key)
 void Game::judge(char base, char variant1, char variant2)
 {
     // One fast scan per letter (find is memchr), for words of any length.
-    const auto occurs = [this](char c) { return m_currentWord.find(c) != std::string::npos; };
+    const auto occurs = [this](char c) { return currentWord().find(c) != std::string::npos; };
     const bool hit = occurs(base) || (variant1 != Blank && occurs(variant1)) || (variant2 != Blank && occurs(variant2));
     if (!hit)
         miss();
@@ -303,7 +309,7 @@ void Game::lose()
     m.lastPartWidth = LastPartLossWidth;
     m.finishedGauge.setProgress(m.finishedGauge.progress() + 1);
     requestCue(Cue::Lost);
-    m_host.message(MessageKind::Custom, LossPrefix + m_currentWord);
+    m_host.message(MessageKind::Custom, LossPrefix + currentWord());
     m.sunFace = false;
     m.lastPartWidth = LastPartRestingWidth;
     startPuzzle();
@@ -312,14 +318,15 @@ void Game::lose()
 void Game::reveal(char letter)
 {
     std::string& mask = m_model.mask;
-    for (std::size_t p = m_currentWord.find(letter); p != std::string::npos; p = m_currentWord.find(letter, p + 1)) {
+    const std::string& word = currentWord();
+    for (std::size_t p = word.find(letter); p != std::string::npos; p = word.find(letter, p + 1)) {
         requestCue(Cue::Found);
         // The mask is built from the word, so it is as long; the bound only guards that.
         if (p < mask.size())
             mask[p] = letter;
     }
 
-    const std::string_view tested = std::string_view(mask).substr(0, m_currentWord.size());
+    const std::string_view tested = std::string_view(mask).substr(0, word.size());
     const bool solved = tested.find(Hidden) == std::string_view::npos;
     if (solved && !m_model.isFigureComplete())
         win();

@@ -5,8 +5,7 @@
 #include "cues.h"
 #include "model.h"
 #include "random.h"
-
-namespace words { struct CustomWords; }
+#include "words/kil.h"
 
 namespace game {
 
@@ -47,7 +46,7 @@ public:
 
     Model& model() { return m_model; }
     const Model& model() const { return m_model; }
-    const std::string& currentWord() const { return m_currentWord; }
+    const std::string& currentWord() const { return m_currentWord.text(); }
     void setCurrentWord(std::string word) { m_currentWord = std::move(word); }
     bool isSoundSetUp() const { return m_soundSetUp; }
     // "Konec": the next puzzle start sets the sound up again.
@@ -88,7 +87,7 @@ private:
     Random& m_random;
     const words::CustomWords& m_custom;
     Model m_model;
-    std::string m_currentWord;
+    words::Entry m_currentWord; // shared with the custom list's slot it came from
     bool m_soundSetUp = false;
 };
 

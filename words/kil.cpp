@@ -315,11 +315,11 @@ void loadWordFile(const std::string& path, CustomWords& custom, std::uint64_t by
     // Each entry goes straight into its slot, so a read that fails part-way keeps every
     // entry completed before it; the slot of an unfinished entry is left as it was.
     const auto store = [&](auto&& entry) {
-        std::string& slot = custom.words[static_cast<size_t>(custom.count)];
+        Entry& slot = custom.words[static_cast<size_t>(custom.count)];
         if constexpr (std::is_same_v<std::decay_t<decltype(entry)>, std::string>)
             slot = std::move(entry);
         else
-            slot.assign(entry);
+            slot = std::string(entry);
         return ++custom.count < limit;
     };
     EntrySplitter splitter;

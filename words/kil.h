@@ -2,17 +2,46 @@
 // The .KIL word file: one Windows-1250 entry per line, CR LF line ends.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace words {
 
+// One entry of the list: immutable text that the list's slot and a puzzle that drew it
+// share, so the puzzle keeps its word without a copy while a later load replaces the slot.
+class Entry {
+public:
+    Entry() = default;
+    Entry(std::string text)
+        : m_text(text.empty() ? nullptr : std::make_shared<const std::string>(std::move(text)))
+    {
+    }
+    Entry& operator=(std::string text) { return *this = Entry(std::move(text)); }
+
+    const std::string& text() const { return m_text ? *m_text : empty(); }
+    operator const std::string&() const { return text(); }
+    std::size_t size() const { return text().size(); }
+    std::string::const_iterator begin() const { return text().begin(); }
+    std::string::const_iterator end() const { return text().end(); }
+
+    friend bool operator==(const Entry& entry, std::string_view other) { return entry.text() == other; }
+
+private:
+    static const std::string& empty()
+    {
+        static const std::string none;
+        return none;
+    }
+    std::shared_ptr<const std::string> m_text;
+};
+
 // The custom words of the category "Vlastní". A load overwrites slots 0, 1, 2, ...
 // and never clears the slots behind the last one it writes.
 struct CustomWords {
     static constexpr int Capacity = 30001;
-    std::vector<std::string> words = std::vector<std::string>(Capacity);
+    std::vector<Entry> words = std::vector<Entry>(Capacity);
     int count = 0;
 };
 

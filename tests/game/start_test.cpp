@@ -105,6 +105,21 @@ TEST_F(PuzzleStart, CustomWordsAreDrawnBelowTheirCountAndSlotZeroWhenNoneAreLoad
     EXPECT_EQ(game.currentWord(), "PRVNI");
 }
 
+// A word of a gigabyte must not be held twice: the puzzle shares the slot's text, and a
+// load that replaces the slot afterwards leaves the running puzzle's word as it was.
+TEST_F(PuzzleStart, ACustomWordIsSharedWithItsSlotAndOutlivesItsReplacement)
+{
+    host.choose(Category::Custom);
+    custom.words[0] = std::string(100000, 'K');
+    custom.count = 1;
+    game.startPuzzle();
+    EXPECT_EQ(game.currentWord().data(), custom.words[0].text().data());
+
+    custom.words[0] = "JINE";
+    EXPECT_EQ(game.currentWord(), std::string(100000, 'K'));
+    EXPECT_EQ(game.model().mask, std::string(100000, '?'));
+}
+
 TEST_F(PuzzleStart, EachCheckedCategoryDrawsInTurnAndNoneKeepsTheWord)
 {
     host.categories = {Category::Words, Category::Proverbs};
@@ -144,6 +159,21 @@ TEST_F(PuzzleStart, TheMaskShowsSpacesDigitsAndSignsAndHidesEverythingElse)
         game.startPuzzle();
         EXPECT_EQ(game.model().mask, cp1250(c.mask)) << c.word;
     }
+
+    // Long words are masked in blocks: every position across their seams is masked too,
+    // and a shorter word after a longer one leaves nothing of it behind.
+    std::string word;
+    std::string mask;
+    for (int i = 0; word.size() < 200003; ++i) {
+        word += i % 7 == 0 ? "9 " : "\x8E."; // "Ž." in the word files' code page
+        mask += i % 7 == 0 ? "9 " : "?.";
+    }
+    custom.words[0] = word;
+    game.startPuzzle();
+    EXPECT_TRUE(game.model().mask == mask);
+    custom.words[0] = "AB";
+    game.startPuzzle();
+    EXPECT_EQ(game.model().mask, "??");
 }
 
 TEST_F(PuzzleStart, ProverbsAreLeftAlignedLowerAndOtherWordsCentred)

@@ -467,7 +467,7 @@ TEST_F(SaveEditorFile, CzechTextSurvivesSaveAndOpen)
     CustomWords custom;
     words::loadWordFile(dir / "cz.KIL", custom);
     ASSERT_EQ(custom.count, 5);
-    EXPECT_EQ(words::fromCp1250(custom.words[4]), "ŽLUŤOUČKÝ KůŇ");
+    EXPECT_EQ(words::fromCp1250(custom.words[4].text()), "ŽLUŤOUČKÝ KůŇ");
 }
 
 TEST_F(SaveEditorFile, LfOnlyFileIsOneEntryUntilTheEditorSavesItWithCrLf)
