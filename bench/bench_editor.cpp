@@ -1,13 +1,16 @@
-// Google Benchmark of the editor's open on files of many short lines ("PES" CR LF): the
-// read with its one pass over the line ends must grow linearly with the file, so 40 MB
-// take about twice the time of 20 MB; the whole open into the memo (Windows-1250 to
-// Unicode, the text control) at 20 MB, the largest such file the memo holds; and how soon
-// a file beyond the memo's capacity is refused.
+// Google Benchmark of the editor's open. The read with its one pass over the line ends
+// must grow linearly with the file, so 40 MB of short lines take about twice the time of
+// 20 MB; the whole open into a shown memo of the window's size (Windows-1250 to Unicode,
+// the wrap chosen, the text control laid out and painted) must stay well under a second
+// for every shape of text the memo holds; and a file beyond the memo's capacity is
+// refused at once.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "ui/memotext.h"
 #include "words/cp1250.h"
 #include "words/errors.h"
 #include "words/kil.h"
@@ -50,27 +54,76 @@ void ReadEditorText(benchmark::State& state)
     const std::size_t bytes = static_cast<std::size_t>(state.range(0)) * MB;
     const std::string& path = shortLines(bytes);
     for (auto _ : state) {
-        std::string text = words::readEditorText(path, 4 * bytes);
+        std::string text = words::readEditorText(path, 4 * bytes, SIZE_MAX);
         benchmark::DoNotOptimize(text.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(ReadEditorText)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
-// What the editor's open does with a file that fits: read, Unicode, the memo's text.
-void OpenIntoTheMemo(benchmark::State& state)
+// Texts that fill the memo, each in the shape that costs the text control most in its way.
+enum Shape { ShortLines, EmptyLines, OneStretch, LongLinesOfWords };
+
+const std::string& filledMemo(Shape shape)
 {
-    const std::size_t bytes = static_cast<std::size_t>(state.range(0)) * MB;
-    const std::string& path = shortLines(bytes);
+    static std::map<Shape, std::string> paths;
+    auto [it, made] = paths.try_emplace(shape);
+    if (made) {
+        const std::size_t lines = words::EditorLineCapacity;
+        const std::size_t chars = words::EditorCapacity;
+        std::string text;
+        switch (shape) {
+        case ShortLines: // every line the memo holds, with as many letters as it allows
+            for (std::size_t i = 0; i + 1 < lines; ++i)
+                text += "KOCKA12\r\n";
+            break;
+        case EmptyLines:
+            for (std::size_t i = 0; i + 1 < lines; ++i)
+                text += "\r\n";
+            break;
+        case OneStretch:
+            text.assign(chars, 'W');
+            break;
+        case LongLinesOfWords: // proverbs of 650 letters a line
+            while (text.size() + 652 <= chars) {
+                for (int i = 0; i < 50; ++i)
+                    text += "KDO SETRI, MA";
+                text += "\r\n";
+            }
+            break;
+        }
+        it->second = (std::filesystem::temp_directory_path()
+                      / ("trapelka-bench-" + std::to_string(::getpid()) + "-shape" + std::to_string(int(shape)) + ".KIL")).string();
+        std::ofstream(it->second, std::ios::binary) << text;
+        std::atexit([] { for (const auto& p : paths) std::remove(p.second.c_str()); });
+    }
+    return it->second;
+}
+
+// The editor's open of a file the memo holds, until the memo is painted: the time the
+// window is held.
+void OpenIntoTheMemo(benchmark::State& state, Shape shape)
+{
+    const std::string& path = filledMemo(shape);
     QPlainTextEdit memo;
+    memo.resize(258, 289); // the standard layout's memo
+    memo.show();
+    QApplication::processEvents();
     for (auto _ : state) {
         const std::string text = words::readEditorText(path);
-        memo.setPlainText(QString::fromStdString(words::fromCp1250(text)));
-        benchmark::DoNotOptimize(memo.document());
+        ui::setMemoText(memo, QString::fromStdString(words::fromCp1250(text)));
+        memo.repaint();
+        state.PauseTiming();
+        memo.clear();
+        memo.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QApplication::processEvents();
+        state.ResumeTiming();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
-BENCHMARK(OpenIntoTheMemo)->Arg(2)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenIntoTheMemo, all_lines_of_7_letters, ShortLines)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenIntoTheMemo, all_lines_empty, EmptyLines)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenIntoTheMemo, one_stretch_of_512k, OneStretch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenIntoTheMemo, lines_of_650_with_spaces, LongLinesOfWords)->Unit(benchmark::kMillisecond);
 
 // A file beyond the memo's capacity ends in "Text exceeds memo capacity".
 void RefuseBeyondTheCapacity(benchmark::State& state)
@@ -84,7 +137,7 @@ void RefuseBeyondTheCapacity(benchmark::State& state)
         }
     }
 }
-BENCHMARK(RefuseBeyondTheCapacity)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RefuseBeyondTheCapacity)->Arg(20)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

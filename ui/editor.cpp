@@ -14,13 +14,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
+#include "ui/memotext.h"
 #include "words/cp1250.h"
 #include "words/kil.h"
 
 namespace {
-
-// The most text the editor holds, in characters.
-constexpr std::size_t MemoCapacity = words::EditorCapacity;
 
 const QString KilFilter = QStringLiteral("Trapelkové soubory [*.KIL] (*.KIL *.kil)");
 const QString AllFilter = QStringLiteral("Všechny soubory [*.*] (*)");
@@ -178,9 +176,10 @@ void TForm1::Panel1Click()
     const QString name = chooseFile(OpenDialog2());
     if (name.isEmpty())
         return;
-    // Size first, then one pass over the bytes: a file of any size answers at once.
-    const std::string bytes = words::readEditorText(localPath(name), MemoCapacity);
-    ui->Memo1->setPlainText(QString::fromStdString(words::fromCp1250(bytes)));
+    // Size first, then one pass over the bytes: a file of any size answers at once, and
+    // what the memo takes it shows within a second.
+    const std::string bytes = words::readEditorText(localPath(name), words::EditorCapacity, words::EditorLineCapacity);
+    ui::setMemoText(*ui->Memo1, QString::fromStdString(words::fromCp1250(bytes)));
     ui->Edit1->setText(name);
 }
 

@@ -347,7 +347,7 @@ void loadWordFile(const std::string& path, CustomWords& custom, std::uint64_t by
     }
 }
 
-std::string readEditorText(const std::string& path, std::size_t maxChars)
+std::string readEditorText(const std::string& path, std::size_t maxChars, std::size_t maxLines)
 {
     // A character takes one byte and a line end at most two, so a file of more than twice
     // the capacity cannot fit, and reading more than that is never needed.
@@ -360,25 +360,28 @@ std::string readEditorText(const std::string& path, std::size_t maxChars)
     default: throw EFOpenError("Cannot open file " + path);
     }
     std::size_t out = 0;
+    std::size_t lines = 1; // an empty text is one empty line
     for (std::size_t in = 0; in < text.size(); ++in) {
         const char c = text[in];
         if (c == CR) {
             text[out++] = LF;
+            ++lines;
             if (in + 1 < text.size() && text[in + 1] == LF)
                 ++in;
         } else {
+            lines += c == LF;
             text[out++] = c;
         }
     }
     text.resize(out);
-    if (text.size() > maxChars)
+    if (text.size() > maxChars || lines > maxLines)
         throw ETextTooLarge("Text exceeds memo capacity");
     return text;
 }
 
-std::string readEditorFile(const std::string& path, std::size_t maxChars)
+std::string readEditorFile(const std::string& path, std::size_t maxChars, std::size_t maxLines)
 {
-    const std::string lines = readEditorText(path, maxChars);
+    const std::string lines = readEditorText(path, maxChars, maxLines);
     std::string text;
     text.reserve(lines.size() + static_cast<std::size_t>(std::count(lines.begin(), lines.end(), LF)));
     for (const char c : lines) {

@@ -115,7 +115,10 @@ using testsupport::FileSizeLimit;
 
 enum class WordFile { Missing, MissingFolder, FolderInDialog, FolderAfterChoice, Unreadable, Binary, NulBytes, HugeLine, MillionLines, EndlessDevice, FifoWithoutWriter };
 enum class SaveTarget { MissingFolder, ReadOnlyFile, FullDevice, FullDisk, NotInWindows1250 };
-enum class EditorFile { Missing, Folder, LargerThanTheMemo, Binary, EndlessZeros, EndlessNoise, FifoWithoutWriter };
+enum class EditorFile {
+    Missing, Folder, LargerThanTheMemo, MoreLinesThanTheMemo, AllTheLinesTheMemoHolds, OneStretchFillingTheMemo,
+    Binary, EndlessZeros, EndlessNoise, FifoWithoutWriter
+};
 
 } // namespace
 
@@ -497,6 +500,10 @@ private slots:
             << int(EditorFile::Folder) << QStringLiteral("Cannot open file %1.");
         QTest::newRow("larger than the editor holds") << int(EditorFile::LargerThanTheMemo)
                                                       << QStringLiteral("Text exceeds memo capacity.");
+        QTest::newRow("more lines than the editor holds")
+            << int(EditorFile::MoreLinesThanTheMemo) << QStringLiteral("Text exceeds memo capacity.");
+        QTest::newRow("as many lines as the editor holds") << int(EditorFile::AllTheLinesTheMemoHolds) << QString();
+        QTest::newRow("one word filling the editor") << int(EditorFile::OneStretchFillingTheMemo) << QString();
         QTest::newRow("binary") << int(EditorFile::Binary) << QString();
         QTest::newRow("a link to /dev/zero") << int(EditorFile::EndlessZeros) << QStringLiteral("Cannot open file %1.");
         QTest::newRow("a link to /dev/urandom") << int(EditorFile::EndlessNoise) << QStringLiteral("Cannot open file %1.");
@@ -523,6 +530,15 @@ private slots:
             QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(17 * 1024 * 1024));
             break;
         }
+        case EditorFile::MoreLinesThanTheMemo:
+            QVERIFY(writeFile(file, QByteArray("\r\n").repeated(int(words::EditorLineCapacity))));
+            break;
+        case EditorFile::AllTheLinesTheMemoHolds: // the last line is the empty one after the last CR LF
+            QVERIFY(writeFile(file, QByteArray("KOS\r\n").repeated(int(words::EditorLineCapacity) - 1)));
+            break;
+        case EditorFile::OneStretchFillingTheMemo:
+            QVERIFY(writeFile(file, QByteArray(int(words::EditorCapacity), 'W')));
+            break;
         case EditorFile::Binary:
             bytes = noise(4096, 11);
             QVERIFY(writeFile(file, bytes));

@@ -348,6 +348,41 @@ private slots:
         }
     }
 
+    // A stretch that has no place to break makes word wrapping slow with its square; a
+    // file that holds a long one is shown wrapped anywhere, every other at word boundaries.
+    void anOpenedTextWrapsAtWordsUnlessAStretchIsTooLongToBreak_data()
+    {
+        QTest::addColumn<int>("stretch"); // letters in one piece on the second line; 0: none
+        QTest::addColumn<bool>("atWords");
+        QTest::newRow("a list of words") << 0 << true;
+        QTest::newRow("a stretch of 8000 letters") << 8000 << true;
+        QTest::newRow("a stretch of 9000 letters") << 9000 << false;
+    }
+
+    void anOpenedTextWrapsAtWordsUnlessAStretchIsTooLongToBreak()
+    {
+        QFETCH(int, stretch);
+        QFETCH(bool, atWords);
+        const QString proverb = QStringLiteral("DLOUHÉ SLOVO ").repeated(30);
+        QByteArray file = cp1250(proverb) + "\r\nKOS";
+        if (stretch > 0)
+            file += "\r\n" + QByteArray(stretch, 'W');
+        QVERIFY(write(QStringLiteral("w.KIL"), file));
+        showEditor();
+        QVERIFY(openInEditor(path(QStringLiteral("w.KIL"))));
+        QVERIFY(fx.boxes.isEmpty());
+
+        const QTextLayout* layout = f().Memo1->document()->firstBlock().layout();
+        QVERIFY(layout->lineCount() > 3);
+        int midWord = 0;
+        for (int i = 1; i < layout->lineCount(); ++i)
+            midWord += proverb.at(layout->lineAt(i).textStart() - 1) != QLatin1Char(' ');
+        if (atWords)
+            QCOMPARE(midWord, 0);
+        else
+            QVERIFY(midWord > 0);
+    }
+
     void openingAMissingFileIntoTheEditorIsReported()
     {
         QVERIFY(write(QStringLiteral("a.KIL"), "PES\r\nKOS"));

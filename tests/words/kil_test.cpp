@@ -406,12 +406,14 @@ TEST(ReadEditorFileFailure, RefusesWhatIsNoRegularFileAtOnce)
         EXPECT_THROW(words::readEditorText(path), words::EFOpenError) << path;
 }
 
-// The capacity counts characters after the line ends are made one each.
+// The capacity counts characters after the line ends are made one each, and lines as the
+// text control holds them: one more than the line ends, so an empty text is one line.
 struct CapacityCase {
     const char* name;
     std::string onDisk;
     std::size_t capacity;
     bool fits;
+    std::size_t lineCapacity = 1000;
 };
 
 const CapacityCase CapacityCases[] = {
@@ -420,6 +422,12 @@ const CapacityCase CapacityCases[] = {
     {"CrLfCountsOnce", "A\r\nB\r\n", 4, true},
     {"TwiceTheCapacityOfCrLf", "\r\n\r\n\r\n", 3, true},
     {"MoreBytesThanTwiceTheCapacity", "\r\n\r\n\r\nX", 3, false},
+    {"ExactlyAsManyLines", "A\r\nB", 100, true, 2},
+    {"ALineEndAtTheEndStartsOneMoreLine", "A\r\nB\r\n", 100, false, 2},
+    {"EveryKindOfLineEndCounts", "A\nB\rC", 100, false, 2},
+    {"CrLfIsOneLineEnd", "A\r\nB", 100, true, 2},
+    {"TheEmptyTextIsOneLine", "", 100, true, 1},
+    {"ManyEmptyLines", std::string(40, '\n'), 100, false, 40},
 };
 
 void PrintTo(const CapacityCase& c, std::ostream* os) { *os << c.name; }
@@ -428,14 +436,15 @@ class ReadEditorCapacity : public testing::TestWithParam<CapacityCase> {};
 
 TEST_P(ReadEditorCapacity, RefusesTextBeyondTheCapacity)
 {
+    const CapacityCase& c = GetParam();
     TempDir dir;
-    writeFile(dir / "w.KIL", GetParam().onDisk);
-    if (GetParam().fits) {
-        EXPECT_LE(words::readEditorText(dir / "w.KIL", GetParam().capacity).size(), GetParam().capacity);
+    writeFile(dir / "w.KIL", c.onDisk);
+    if (c.fits) {
+        EXPECT_LE(words::readEditorText(dir / "w.KIL", c.capacity, c.lineCapacity).size(), c.capacity);
         return;
     }
     try {
-        words::readEditorText(dir / "w.KIL", GetParam().capacity);
+        words::readEditorText(dir / "w.KIL", c.capacity, c.lineCapacity);
         FAIL() << "no error";
     } catch (const words::ETextTooLarge& e) {
         EXPECT_STREQ(e.what(), "Text exceeds memo capacity");
