@@ -1,7 +1,8 @@
 // Google Benchmark of a guess that finds its letter 10 000 times, through the real window
 // and the real cue player (SDL's silent dummy output): with "Zvuky" on, each position
 // opens and plays a cue, as the rules ask; with it off, none. The sounds are read and
-// decoded once, so the guess with sounds should cost at most a few times the one without.
+// decoded once; what each cue still costs is its draw, one stat of its file to see that
+// it is unchanged, and the restart of the sound in the mixer.
 // Run it in the folder of the sound files (build/app).
 #include <benchmark/benchmark.h>
 

@@ -29,13 +29,14 @@ FileContent readMediaFile(const std::string& fileName, const words::FileIdentity
 {
     if (fileName.empty())
         return refused("no file name given");
-    words::RegularFile file(fileName);
     FileContent content;
-    if (file.isOpen() && known && *known == file.identity()) {
-        content.identity = file.identity();
+    // A file read before and unchanged since costs one stat, not an open.
+    if (known && words::isUnchangedRegularFile(fileName, *known)) {
+        content.identity = *known;
         content.unchanged = true;
         return content;
     }
+    words::RegularFile file(fileName);
     switch (file.readAll(content.bytes, LargestMediaFile)) {
     case words::FileProblem::None:
         break;

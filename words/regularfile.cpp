@@ -20,7 +20,24 @@ FileProblem problemOf(mode_t mode)
     return FileProblem::Pipe;
 }
 
+FileIdentity identityOf(const struct stat& st)
+{
+    FileIdentity identity;
+    identity.device = static_cast<std::uint64_t>(st.st_dev);
+    identity.inode = static_cast<std::uint64_t>(st.st_ino);
+    identity.size = static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0));
+    identity.modifiedNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    identity.changedNs = std::int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return identity;
+}
+
 } // namespace
+
+bool isUnchangedRegularFile(const std::string& path, const FileIdentity& known)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && identityOf(st) == known;
+}
 
 RegularFile::RegularFile(const std::string& path)
 {
@@ -51,11 +68,7 @@ RegularFile::RegularFile(const std::string& path)
         return;
     }
     m_fd = fd;
-    m_identity.device = static_cast<std::uint64_t>(st.st_dev);
-    m_identity.inode = static_cast<std::uint64_t>(st.st_ino);
-    m_identity.size = static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0));
-    m_identity.modifiedNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    m_identity.changedNs = std::int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    m_identity = identityOf(st);
 }
 
 RegularFile::~RegularFile()

@@ -29,6 +29,11 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+// Whether path names, right now, the regular file of that identity: a file known from an
+// earlier read is taken again without opening it. Any change of content, owner or rights
+// since then changes its identity.
+bool isUnchangedRegularFile(const std::string& path, const FileIdentity& known);
+
 // A file opened for reading only when it is a regular file. The open never blocks (a FIFO
 // without a writer, a device): the path is opened with O_NONBLOCK, checked with fstat,
 // refused at once unless it is a regular file, and only then set back to blocking reads.

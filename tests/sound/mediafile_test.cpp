@@ -286,6 +286,15 @@ TEST(ReadMediaFile, ReportsAFileItMayNotRead)
     const std::string path = folder.write("LOCKED.WAV", soundtest::toneWave(0.1));
     std::filesystem::permissions(path, std::filesystem::perms::none);
     EXPECT_EQ(sound::readMediaFile(path).problem, "permission denied");
+
+    // A file read before is not taken again unchanged once its rights are taken away.
+    const std::string known = folder.write("KNOWN.WAV", soundtest::toneWave(0.1));
+    const words::FileIdentity identity = sound::readMediaFile(known).identity;
+    ASSERT_TRUE(sound::readMediaFile(known, &identity).unchanged);
+    std::filesystem::permissions(known, std::filesystem::perms::none);
+    const sound::FileContent again = sound::readMediaFile(known, &identity);
+    EXPECT_FALSE(again.unchanged);
+    EXPECT_EQ(again.problem, "permission denied");
 }
 
 } // namespace
