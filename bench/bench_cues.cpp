@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "game/cues.h"
+#include "game/random.h"
 #include "tests/support/recordedboxes.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
@@ -55,6 +57,17 @@ void GuessThatFindsItsLetter10000Times(benchmark::State& state)
     window.reset();
 }
 BENCHMARK(GuessThatFindsItsLetter10000Times)->ArgName("sounds")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The part of those cues that the rules themselves ask for, before any file or sound: each
+// cue re-seeds from the clock and draws its file. The floor under the guess with sounds.
+void TenThousandCueDraws(benchmark::State& state)
+{
+    game::Random random;
+    for (auto _ : state)
+        for (int i = 0; i < Hits; ++i)
+            benchmark::DoNotOptimize(game::cueFileIndex(game::Cue::Found, random));
+}
+BENCHMARK(TenThousandCueDraws)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
