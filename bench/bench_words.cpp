@@ -73,7 +73,7 @@ BENCHMARK(ParseEntriesOf30001Lines)->Unit(benchmark::kMillisecond);
 class QuietHost : public game::Host {
 public:
     explicit QuietHost(game::Category category) : m_category(category) {}
-    void message(game::MessageKind, const std::string&) override {}
+    void message(game::MessageKind, std::string_view, std::string_view) override {}
     void cue(game::Cue) override {}
     void setUpSound() override {}
     bool isChecked(game::Category category) const override { return category == m_category; }

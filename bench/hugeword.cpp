@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "tests/support/recordedboxes.h"
@@ -57,10 +58,17 @@ int main(int argc, char** argv)
         for (long i = 0; i < megabytes; ++i)
             out << block;
     }
+    {
+        // On disk before any timing, so that the write-back does not run beside the steps.
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        ::fsync(fd);
+        ::close(fd);
+    }
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    auto window = std::make_unique<TForm1>(testsupport::boxesTo({})); // every box answered at once
+    int boxes = 0;
+    auto window = std::make_unique<TForm1>(testsupport::boxesTo([&boxes](const ui::BoxRequest&) { ++boxes; }));
     window->show();
     while (!window->isActivated())
         QApplication::processEvents();
@@ -80,6 +88,22 @@ int main(int argc, char** argv)
     timed("guess (hit)", fileMB, baseMB, [&] { form.A->click(); });
     timed("guess (miss)", fileMB, baseMB, [&] { form.Z->click(); });
     std::printf("mask shown: %lld characters\n", static_cast<long long>(form.Label2->text().size()));
+    for (QPushButton* key : {form.B, form.C, form.D, form.E, form.F, form.G, form.H, form.I})
+        key->click();
+    // The last letter wins the word: its cue and box, then the next puzzle on the same word.
+    timed("winning guess", fileMB, baseMB, [&] { form.J->click(); });
+    if (boxes != 1)
+        std::printf("the word was not won\n");
+    // Misses up to the one that loses: its box names the whole word, then the next puzzle.
+    for (QPushButton* key : {form.K, form.l, form.M, form.N, form.O, form.P, form.R, form.S, form.T, form.U, form.V,
+                             form.W, form.X, form.Y, form.Q}) {
+        if (boxes > 1)
+            break;
+        const std::string name = key->objectName().toStdString();
+        timed(("miss " + name).c_str(), fileMB, baseMB, [&] { key->click(); });
+    }
+    if (boxes != 2)
+        std::printf("the word was not lost\n");
     window.reset();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "keys.h"
 #include "words/kil.h"
@@ -22,15 +23,25 @@ constexpr char Blank = ' ';
 constexpr char Hidden = '?';
 
 // Space and the codes 42..57 (* + , - . / 0..9) stand as themselves in the mask.
-// Written as two plain comparisons so that a loop over it works on many characters at once.
 constexpr bool shownInMask(char c)
 {
     const auto fromStar = static_cast<unsigned char>(static_cast<unsigned char>(c) - 42);
     return c == Blank || fromStar <= 57 - 42;
 }
 
+// Sixteen characters at once (a GCC and Clang vector type, on any processor).
+using Chars16 = unsigned char __attribute__((vector_size(16)));
+
+// The same rule on sixteen characters.
+Chars16 maskOf(Chars16 c)
+{
+    const Chars16 shown = (c == Blank) | ((c - 42) <= 57 - 42);
+    return (c & shown) | ((Chars16{} + Hidden) & ~shown);
+}
+
 // Builds the mask in place, reusing its buffer: a word may be a line of a gigabyte. One
-// pass through a small block: a resize first would write the whole length twice.
+// pass through a small block (a resize first would write the whole length twice),
+// sixteen characters a step.
 void maskInto(const std::string& word, std::string& mask)
 {
     constexpr std::size_t Block = 64 * 1024;
@@ -40,7 +51,14 @@ void maskInto(const std::string& word, std::string& mask)
     for (std::size_t done = 0; done < word.size();) {
         const std::size_t n = std::min(Block, word.size() - done);
         const char* from = word.data() + done;
-        for (std::size_t i = 0; i < n; ++i)
+        std::size_t i = 0;
+        for (; i + sizeof(Chars16) <= n; i += sizeof(Chars16)) {
+            Chars16 chars;
+            std::memcpy(&chars, from + i, sizeof chars);
+            chars = maskOf(chars);
+            std::memcpy(block + i, &chars, sizeof chars);
+        }
+        for (; i < n; ++i)
             block[i] = shownInMask(from[i]) ? from[i] : Hidden;
         mask.append(block, n);
         done += n;
@@ -162,7 +180,7 @@ void Game::endGameIfDue()
         score = "100";
     else
         score = std::to_string(100LL * won.progress() / won.maxValue());
-    m_host.message(MessageKind::Custom, ScorePrefix + score + ScoreSuffix);
+    m_host.message(MessageKind::Custom, ScorePrefix + score + ScoreSuffix, {});
     m_model.finished = 0;
     m_model.finishedGauge.setProgress(0);
     m_model.wonGauge.setProgress(0);
@@ -309,7 +327,7 @@ void Game::lose()
     m.lastPartWidth = LastPartLossWidth;
     m.finishedGauge.setProgress(m.finishedGauge.progress() + 1);
     requestCue(Cue::Lost);
-    m_host.message(MessageKind::Custom, LossPrefix + currentWord());
+    m_host.message(MessageKind::Custom, LossPrefix, currentWord());
     m.sunFace = false;
     m.lastPartWidth = LastPartRestingWidth;
     startPuzzle();
@@ -337,7 +355,7 @@ void Game::win()
 {
     Model& m = m_model;
     requestCue(Cue::Won);
-    m_host.message(MessageKind::Warning, WinText);
+    m_host.message(MessageKind::Warning, WinText, {});
     m.finishedGauge.setProgress(m.finishedGauge.progress() + 1);
     m.wonGauge.setProgress(m.wonGauge.progress() + 1);
     ++m.finished;

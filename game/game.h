@@ -1,6 +1,7 @@
 #pragma once
 // The rules: puzzle start, guesses, misses, win and loss, game end.
 #include <string>
+#include <string_view>
 #include "categories.h"
 #include "cues.h"
 #include "model.h"
@@ -24,9 +25,10 @@ int missesLeft(const Model& model, Difficulty difficulty);
 class Host {
 public:
     virtual ~Host() = default;
-    // A modal message with the single button OK; returns once it is closed.
-    // The text is Windows-1250.
-    virtual void message(MessageKind kind, const std::string& text) = 0;
+    // A modal message with the single button OK; returns once it is closed. Its text is
+    // text followed by word, both Windows-1250: the loss names the word, which may be a
+    // line of a gigabyte and is handed over as it stands rather than copied.
+    virtual void message(MessageKind kind, std::string_view text, std::string_view word) = 0;
     // Plays a sound cue.
     virtual void cue(Cue cue) = 0;
     // The one-time sound set-up; an exception leaves it to be done again.

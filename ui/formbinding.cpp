@@ -34,11 +34,13 @@ std::string shownMask(const std::string& mask, game::Alignment alignment)
 // A longer text ends with an ellipsis.
 constexpr std::size_t ShownMessageLength = 4096;
 
-std::string shownMessage(const std::string& text)
+std::string shownMessage(std::string_view text, std::string_view word)
 {
-    if (text.size() <= ShownMessageLength)
-        return text;
-    return text.substr(0, ShownMessageLength) + "\x85"; // "…" in Windows-1250
+    std::string shown(text.substr(0, ShownMessageLength));
+    shown.append(word.substr(0, ShownMessageLength - shown.size()));
+    if (text.size() + word.size() > ShownMessageLength)
+        shown += '\x85'; // "…" in Windows-1250
+    return shown;
 }
 
 } // namespace
@@ -77,13 +79,13 @@ void TForm1::syncFromModel()
     ui::updateAccessibleState(*ui, model, difficulty());
 }
 
-void TForm1::message(game::MessageKind kind, const std::string& text)
+void TForm1::message(game::MessageKind kind, std::string_view text, std::string_view word)
 {
     syncFromModel(); // the player sees exactly what the rules have set so far
     const ui::BoxKind box = kind == game::MessageKind::Warning       ? ui::BoxKind::Warning
                             : kind == game::MessageKind::Information ? ui::BoxKind::Information
                                                                      : ui::BoxKind::Custom;
-    m_boxes->show(ui::messageDialog(box, unicode(shownMessage(text))));
+    m_boxes->show(ui::messageDialog(box, unicode(shownMessage(text, word))));
 }
 
 QAction* TForm1::categoryItem(game::Category category) const

@@ -99,7 +99,7 @@ protected:
 
 private:
     // game::Host, answered from the form's controls.
-    void message(game::MessageKind kind, const std::string& text) override;
+    void message(game::MessageKind kind, std::string_view text, std::string_view word) override;
     void cue(game::Cue cue) override;
     void setUpSound() override;
     bool isChecked(game::Category category) const override;

@@ -58,11 +58,11 @@ public:
     std::optional<game::Cue> failingCue; // the next request of this cue throws (once)
     const game::Game* game = nullptr;
 
-    void message(game::MessageKind kind, const std::string& text) override
+    void message(game::MessageKind kind, std::string_view text, std::string_view word) override
     {
         Event e{Event::Type::Message};
         e.kind = kind;
-        e.text = text;
+        e.text = std::string(text).append(word);
         if (game) {
             e.model = game->model();
             e.word = game->currentWord();

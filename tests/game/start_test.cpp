@@ -160,13 +160,15 @@ TEST_F(PuzzleStart, TheMaskShowsSpacesDigitsAndSignsAndHidesEverythingElse)
         EXPECT_EQ(game.model().mask, cp1250(c.mask)) << c.word;
     }
 
-    // Long words are masked in blocks: every position across their seams is masked too,
-    // and a shorter word after a longer one leaves nothing of it behind.
+    // A long word is masked many characters a step and in blocks: the same cases, strung
+    // together at every offset and across the seams, mask the same; and a shorter word
+    // after it leaves nothing of it behind.
     std::string word;
     std::string mask;
     for (int i = 0; word.size() < 200003; ++i) {
-        word += i % 7 == 0 ? "9 " : "\x8E."; // "Ž." in the word files' code page
-        mask += i % 7 == 0 ? "9 " : "?.";
+        const Case& c = cases[i % std::size(cases)];
+        word += cp1250(c.word);
+        mask += cp1250(c.mask);
     }
     custom.words[0] = word;
     game.startPuzzle();
