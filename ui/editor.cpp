@@ -10,7 +10,10 @@
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QCompleter>
 #include <QLayout>
+#include <QLineEdit>
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QPlainTextEdit>
 
@@ -59,7 +62,15 @@ QString chooseFile(QFileDialog* dialog)
     const QString last = dialog->property("lastFile").toString();
     if (!last.isEmpty())
         dialog->selectFile(last);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    // The name offered stands selected, so that typing a name replaces it.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name)
+        name->selectAll();
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    // A completion list still open when Enter closed the dialog would stay over the window.
+    if (name && name->completer() && name->completer()->popup())
+        name->completer()->popup()->hide();
+    if (!accepted || dialog->selectedFiles().isEmpty())
         return {};
     const QString chosen = dialog->selectedFiles().constFirst();
     dialog->setProperty("lastFile", chosen);

@@ -5,6 +5,10 @@
 #include "windowfixture.h"
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -559,6 +563,31 @@ private slots:
         QCOMPARE(filters, (QStringList{kilFilter, kilFilter, kilFilter, kilFilter}));
         QCOMPARE(fx.w->SaveDialog1()->nameFilters().size(), 1);
         QVERIFY(fx.boxes.isEmpty());
+    }
+
+    // As in any file dialog, typing replaces the name offered; and a completion list left
+    // open when the dialog closes goes with it instead of staying over the game.
+    void aFileDialogOffersItsLastNameSelectedAndTakesItsCompletionListAlong()
+    {
+        QVERIFY(write(QStringLiteral("a.KIL"), "PES\r\n"));
+        showEditor();
+        QFileDialog* dialog = fx.w->OpenDialog2();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name && name->completer());
+        QAbstractItemView* completions = name->completer()->popup();
+        QVERIFY(openInEditor(path(QStringLiteral("a.KIL"))));
+
+        QString offered;
+        QString selected;
+        QVERIFY(answerFile(dialog, path(QStringLiteral("a.KIL")), [&] { Window::click(f().Image17); }, [&] {
+            offered = name->text();
+            selected = name->selectedText();
+            completions->show();
+        }));
+        QVERIFY(!offered.isEmpty());
+        QCOMPARE(selected, offered);
+        QVERIFY(!completions->isVisible());
+        QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("PES\n"));
     }
 
     void theChosenFontGoesToBothTextsAndACancelledOneNowhere()
