@@ -20,7 +20,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include "ui/memotext.h"
+#include "widgets/memo.h"
 #include "words/cp1250.h"
 #include "words/errors.h"
 #include "words/kil.h"
@@ -105,13 +105,13 @@ const std::string& filledMemo(Shape shape)
 void OpenIntoTheMemo(benchmark::State& state, Shape shape)
 {
     const std::string& path = filledMemo(shape);
-    QPlainTextEdit memo;
+    Memo memo;
     memo.resize(258, 289); // the standard layout's memo
     memo.show();
     QApplication::processEvents();
     for (auto _ : state) {
         const std::string text = words::readEditorText(path);
-        ui::setMemoText(memo, QString::fromStdString(words::fromCp1250(text)));
+        memo.setMemoText(QString::fromStdString(words::fromCp1250(text)));
         memo.repaint();
         state.PauseTiming();
         memo.clear();

@@ -17,7 +17,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-#include "ui/memotext.h"
+#include "widgets/memo.h"
 #include "words/cp1250.h"
 #include "words/kil.h"
 
@@ -190,7 +190,7 @@ void TForm1::Panel1Click()
     // Size first, then one pass over the bytes: a file of any size answers at once, and
     // what the memo takes it shows within a second.
     const std::string bytes = words::readEditorText(localPath(name), words::EditorCapacity, words::EditorLineCapacity);
-    ui::setMemoText(*ui->Memo1, QString::fromStdString(words::fromCp1250(bytes)));
+    ui->Memo1->setMemoText(QString::fromStdString(words::fromCp1250(bytes)));
     ui->Edit1->setText(name);
 }
 
@@ -207,7 +207,7 @@ void TForm1::Panel2Click()
     const QFont font = dialog->selectedFont();
     const QColor colour = colours->currentData().value<QColor>();
     dialog->setProperty("lastFont", font);
-    for (QPlainTextEdit* memo : {ui->Memo1, ui->Memo2}) {
+    for (QPlainTextEdit* memo : {static_cast<QPlainTextEdit*>(ui->Memo1), ui->Memo2}) {
         memo->setFont(font);
         if (colour.isValid()) {
             QPalette palette = memo->palette();

@@ -20,6 +20,8 @@
 #include "ui/messages.h"
 #include "ui/style.h"
 #include "words/cp1250.h"
+#include "words/errors.h"
+#include "words/kil.h"
 
 namespace {
 
@@ -148,6 +150,11 @@ void TForm1::connectHandlers()
         });
     }
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { updateDefaultFrames(now); });
+
+    // The editor takes by a paste or a drop no more than it opens from a file.
+    ui->Memo1->setCapacity(qsizetype(words::EditorCapacity), qsizetype(words::EditorLineCapacity));
+    connect(ui->Memo1, &Memo::capacityExceeded, this,
+            [this] { guarded([] { throw words::ETextTooLarge("Text exceeds memo capacity"); }); });
 }
 
 bool TForm1::event(QEvent* event)

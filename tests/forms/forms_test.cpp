@@ -74,7 +74,7 @@ const Control Controls[] = {
     {MEMBER(SpinEdit1), "QSpinBox", "GroupBox1", {24, 16, 89, 22}, {30, 20, 109, 26}, Shown},
     {MEMBER(Button1), "QPushButton", "GroupBox1", {50, 40, 33, 17}, {62, 49, 40, 21}, Shown},
     {MEMBER(GroupBox2), "QGroupBox", "ClientArea", {0, 400, 275, 380}, {0, 500, 338, 396}, Hidden},
-    {MEMBER(Memo1), "QPlainTextEdit", "GroupBox2", {8, 16, 258, 289}, {10, 20, 317, 293}, Shown},
+    {MEMBER(Memo1), "Memo", "GroupBox2", {8, 16, 258, 289}, {10, 20, 317, 293}, Shown},
     {MEMBER(Edit1), "QLineEdit", "GroupBox2", {8, 312, 258, 21}, {10, 320, 317, 24}, Shown},
     {MEMBER(Image17), "Picture", "GroupBox2", {16, 340, 32, 32}, {28, 356, 32, 32}, Shown},
     {MEMBER(Image18), "Picture", "GroupBox2", {89, 340, 32, 32}, {118, 356, 32, 32}, Shown},
@@ -557,7 +557,7 @@ void FormsTest::editorsHaveTheirScrollBarsAndLimits()
     QVERIFY(m_ui.Edit1->isReadOnly());
     QVERIFY(!m_ui.Memo1->isReadOnly());
     QVERIFY(m_ui.Memo2->isReadOnly());
-    for (const QPlainTextEdit *memo : {m_ui.Memo1, m_ui.Memo2}) {
+    for (const QPlainTextEdit *memo : {static_cast<QPlainTextEdit *>(m_ui.Memo1), m_ui.Memo2}) {
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     }

@@ -4,6 +4,8 @@
 #include "tests/support/filesizelimit.h"
 #include "windowfixture.h"
 
+#include <QClipboard>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -385,6 +387,60 @@ private slots:
             QCOMPARE(midWord, 0);
         else
             QVERIFY(midWord > 0);
+    }
+
+    // A paste (or a drop) takes no more than an open: beyond the memo's capacity it is
+    // refused with the open's message and nothing changes; a stretch too long to break at
+    // words switches the memo to wrapping anywhere, as an open does.
+    void aPasteBeyondTheCapacityIsRefusedAndALongStretchWrapsAnywhere_data()
+    {
+        const int chars = int(words::EditorCapacity);
+        const int lines = int(words::EditorLineCapacity);
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("selectAll"); // the paste replaces the whole text
+        QTest::addColumn<QString>("box");   // empty: no box, the text is pasted
+        QTest::addColumn<QString>("result"); // the text afterwards; empty: as the paste left it
+        const QString exceeds = QStringLiteral("Text exceeds memo capacity.");
+        QTest::newRow("a few words") << QStringLiteral("PES\nKOS") << false << QString() << QStringLiteral("PROVERB\nPES\nKOS");
+        QTest::newRow("CR LF is one line end") << QStringLiteral("PES\r\nKOS\rMYŠ") << false << QString()
+                                               << QStringLiteral("PROVERB\nPES\nKOS\nMYŠ");
+        QTest::newRow("one line too many") << QString(lines - 1, QLatin1Char('\n')) << false << exceeds << QString();
+        QTest::newRow("the lines that are left") << QString(lines - 2, QLatin1Char('\n')) << false << QString() << QString();
+        QTest::newRow("one character too many") << QString(chars, QLatin1Char('W')) << false << exceeds << QString();
+        QTest::newRow("all it holds, over a selection") << QString(chars, QLatin1Char('W')) << true << QString() << QString();
+    }
+
+    void aPasteBeyondTheCapacityIsRefusedAndALongStretchWrapsAnywhere()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, box);
+        QFETCH(QString, result);
+        showEditor();
+        const QString proverb = QStringLiteral("DLOUHÉ SLOVO ").repeated(30);
+        f().Memo1->setPlainText(proverb + QLatin1Char('\n'));
+        f().Memo1->moveCursor(selectAll ? QTextCursor::Start : QTextCursor::End);
+        if (selectAll)
+            f().Memo1->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        f().Memo1->paste();
+
+        if (!box.isEmpty()) {
+            QCOMPARE(fx.boxes.size(), 1);
+            QCOMPARE(fx.boxes[0].kind, ui::BoxKind::Error);
+            QCOMPARE(fx.boxes[0].text, box);
+            QCOMPARE(f().Memo1->toPlainText(), proverb + QLatin1Char('\n'));
+            return;
+        }
+        QVERIFY(fx.boxes.isEmpty());
+        if (result.isEmpty())
+            QCOMPARE(f().Memo1->toPlainText(), selectAll ? pasted : proverb + QLatin1Char('\n') + pasted);
+        else
+            QCOMPARE(f().Memo1->toPlainText(), QString(result).replace(QLatin1String("PROVERB"), proverb));
+        if (selectAll)
+            QCOMPARE(f().Memo1->wordWrapMode(), QTextOption::WrapAnywhere);
+        else
+            QCOMPARE(f().Memo1->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
 
     void openingAMissingFileIntoTheEditorIsReported()
