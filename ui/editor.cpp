@@ -3,17 +3,17 @@
 
 #include TRAPELKA_FORM_HEADER
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
-#include <QCompleter>
 #include <QLayout>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <QPainter>
 #include <QPlainTextEdit>
 

@@ -17,6 +17,27 @@ QTextOption::WrapMode wrapModeFor(const QString& text)
     return QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
+namespace {
+
+// The text with every line end (CR LF, lone CR, lone LF) made one LF, in one pass.
+QString withOneKindOfLineEnd(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\r')) {
+            out += text[i];
+            continue;
+        }
+        out += QLatin1Char('\n');
+        if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+    }
+    return out;
+}
+
+} // namespace
+
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {}
 
 void Memo::setCapacity(qsizetype characters, qsizetype lines)
@@ -36,9 +57,8 @@ void Memo::insertFromMimeData(const QMimeData* source)
     if (isReadOnly() || !source || !source->hasText())
         return;
     // The text as the control will hold it: line ends of every kind become one line end.
-    QString text = source->text();
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QTextCursor cursor = textCursor();
+    const QString text = withOneKindOfLineEnd(source->text());
+    QTextCursor cursor = textCursor();
     const QString replaced = cursor.selectedText(); // its line ends read U+2029
     const qsizetype characters = document()->characterCount() - 1 - replaced.size() + text.size();
     const qsizetype lines = document()->blockCount() - replaced.count(QChar::ParagraphSeparator) + text.count(QLatin1Char('\n'));
@@ -53,8 +73,7 @@ void Memo::insertFromMimeData(const QMimeData* source)
         if (wrapModeFor(line) == QTextOption::WrapAnywhere)
             setWordWrapMode(QTextOption::WrapAnywhere);
     }
-    QTextCursor insert = textCursor();
-    insert.insertText(text);
-    setTextCursor(insert);
+    cursor.insertText(text);
+    setTextCursor(cursor);
     ensureCursorVisible();
 }
