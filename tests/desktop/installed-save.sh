@@ -16,8 +16,20 @@ runuser -u "$user" -- env HOME="$scratch" XDG_RUNTIME_DIR= SDL_AUDIODRIVER=dummy
 pid=$!
 trap 'kill "$pid" 2>/dev/null; rm -rf "$scratch" "$scratch.log"' EXIT
 
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trapelka - Slova$' | head -n1) \
-  || fail "the window did not map: $(cat "$scratch.log")"
+# The first visible window of that name, looked for until it shows or 20 s have passed.
+# Each search is a new one: a search that meets a window going away (a tooltip, a menu)
+# dies of X's BadWindow, and must not end the wait.
+find_window() {
+  local found
+  for _ in $(seq 200); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+wid=$(find_window '^Trapelka - Slova$') || fail "the window did not map: $(cat "$scratch.log")"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 menu=$((HEIGHT - 400))
 click() { xdotool mousemove --window "$wid" "$1" $((menu + $2)) click 1; }
@@ -29,8 +41,7 @@ click 100 100
 xdotool type --delay 20 KOLO
 # The save icon opens the save dialog, which opens in the current folder.
 click 179 356
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^(Save As|Uložit jako)$' | head -n1) \
-  || fail "the save dialog did not open"
+dialog=$(find_window '^(Save As|Uložit jako)$') || fail "the save dialog did not open"
 timeout 5 xdotool windowactivate --sync "$dialog" >/dev/null 2>&1
 xdotool type --delay 20 slova.KIL
 xdotool key Return
