@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <malloc.h>
@@ -29,23 +30,32 @@ namespace {
 
 constexpr std::size_t MB = 1000 * 1000;
 
-// A file of `bytes` bytes of "PES" CR LF lines in the temporary folder, removed at exit.
-const std::string& shortLines(std::size_t bytes)
+// A file of that name and text in the temporary folder, made at the first call and
+// removed at exit.
+const std::string& benchFile(const std::string& name, const std::function<std::string()>& text)
 {
-    static std::map<std::size_t, std::string> paths;
-    auto [it, made] = paths.try_emplace(bytes);
+    static std::map<std::string, std::string> paths;
+    auto [it, made] = paths.try_emplace(name);
     if (made) {
         it->second = (std::filesystem::temp_directory_path()
-                      / ("trapelka-bench-" + std::to_string(::getpid()) + "-" + std::to_string(bytes) + ".KIL")).string();
-        std::string text;
-        text.reserve(bytes);
-        while (text.size() + 5 <= bytes)
-            text += "PES\r\n";
-        std::ofstream(it->second, std::ios::binary) << text;
+                      / ("trapelka-bench-" + std::to_string(::getpid()) + "-" + name + ".KIL")).string();
+        std::ofstream(it->second, std::ios::binary) << text();
         if (paths.size() == 1)
             std::atexit([] { for (const auto& p : paths) std::remove(p.second.c_str()); });
     }
     return it->second;
+}
+
+// A file of `bytes` bytes of "PES" CR LF lines.
+const std::string& shortLines(std::size_t bytes)
+{
+    return benchFile(std::to_string(bytes), [bytes] {
+        std::string text;
+        text.reserve(bytes);
+        while (text.size() + 5 <= bytes)
+            text += "PES\r\n";
+        return text;
+    });
 }
 
 // The read and the line ends, with room for any size.
@@ -66,9 +76,7 @@ enum Shape { ShortLines, EmptyLines, OneStretch, LongLinesOfWords };
 
 const std::string& filledMemo(Shape shape)
 {
-    static std::map<Shape, std::string> paths;
-    auto [it, made] = paths.try_emplace(shape);
-    if (made) {
+    return benchFile("shape" + std::to_string(int(shape)), [shape] {
         const std::size_t lines = words::EditorLineCapacity;
         const std::size_t chars = words::EditorCapacity;
         std::string text;
@@ -92,12 +100,8 @@ const std::string& filledMemo(Shape shape)
             }
             break;
         }
-        it->second = (std::filesystem::temp_directory_path()
-                      / ("trapelka-bench-" + std::to_string(::getpid()) + "-shape" + std::to_string(int(shape)) + ".KIL")).string();
-        std::ofstream(it->second, std::ios::binary) << text;
-        std::atexit([] { for (const auto& p : paths) std::remove(p.second.c_str()); });
-    }
-    return it->second;
+        return text;
+    });
 }
 
 // The editor's open of a file the memo holds, until the memo is painted: the time the

@@ -154,7 +154,7 @@ void TForm1::connectHandlers()
     // The editor takes by a paste or a drop no more than it opens from a file.
     ui->Memo1->setCapacity(qsizetype(words::EditorCapacity), qsizetype(words::EditorLineCapacity));
     connect(ui->Memo1, &Memo::capacityExceeded, this,
-            [this] { guarded([] { throw words::ETextTooLarge("Text exceeds memo capacity"); }); });
+            [this] { guarded([] { throw words::ETextTooLarge(); }); });
 }
 
 bool TForm1::event(QEvent* event)

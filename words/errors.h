@@ -28,7 +28,7 @@ public:
 // "Text exceeds memo capacity"
 class ETextTooLarge : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    ETextTooLarge() : std::runtime_error("Text exceeds memo capacity") {}
 };
 
 // "Cannot create file <name>"

@@ -356,7 +356,7 @@ std::string readEditorText(const std::string& path, std::size_t maxChars, std::s
     std::string text;
     switch (file.readAll(text, byteLimit)) {
     case FileProblem::None: break;
-    case FileProblem::TooLarge: throw ETextTooLarge("Text exceeds memo capacity");
+    case FileProblem::TooLarge: throw ETextTooLarge();
     default: throw EFOpenError("Cannot open file " + path);
     }
     std::size_t out = 0;
@@ -375,7 +375,7 @@ std::string readEditorText(const std::string& path, std::size_t maxChars, std::s
     }
     text.resize(out);
     if (text.size() > maxChars || lines > maxLines)
-        throw ETextTooLarge("Text exceeds memo capacity");
+        throw ETextTooLarge();
     return text;
 }
 

@@ -71,7 +71,7 @@ inline constexpr std::size_t EditorLineCapacity = std::size_t(64) << 10;
 // The text of a file for the editor, every line end (CR LF, lone CR, lone LF) made one
 // LF, in one pass and in place. One byte is one character. Throws EFOpenError("Cannot
 // open file <path>") when the file cannot be opened or read, or is no regular file;
-// ETextTooLarge("Text exceeds memo capacity") when the text holds more than maxChars
+// ETextTooLarge ("Text exceeds memo capacity") when the text holds more than maxChars
 // characters (judged by the file's size before anything is read when it is that clear)
 // or more than maxLines lines.
 std::string readEditorText(const std::string& path, std::size_t maxChars = EditorCapacity,
