@@ -44,7 +44,10 @@ extract usr/bin/gallows >"$out/gallows" && file -b "$out/gallows" | grep -q '^EL
 entry=$(extract usr/share/applications/net.trapelka.gallows.desktop)
 grep -qxF "Exec=/usr/bin/gallows" <<<"$entry" || fail "the menu entry's Exec"
 ! grep -q '^Path=' <<<"$entry" || fail "the menu entry changes the folder"
-extract usr/share/doc/gallows/copyright | grep -qx 'License: GPL-3.0-or-later' || fail "the copyright file names no licence"
+# Read whole before matching: grep -q stops at the first match, and under pipefail the
+# extractor's broken pipe would turn a found line into a failure.
+copyright=$(extract usr/share/doc/gallows/copyright)
+grep -qx 'License: GPL-3.0-or-later' <<<"$copyright" || fail "the copyright file names no licence"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 'libsdl2-mixer-2\.0-0' libc6 timgm6mb-soundfont qt6-wayland fonts-liberation2; do

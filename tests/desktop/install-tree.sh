@@ -68,7 +68,8 @@ page=$prefix/share/man/man6/gallows.6
 [ -f "$page" ] || fail "no manual page $page"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
-LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q 'take no options; any arguments are ignored' \
+rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
+grep -q 'take no options; any arguments are ignored' <<<"$rendered" \
   || fail "the manual page does not say that the programs take no options"
 grep -qxF '.so man6/gallows.6' "$prefix/share/man/man6/gallows-large.6" || fail "gallows-large.6 does not lead to gallows.6"
 

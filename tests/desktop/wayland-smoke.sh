@@ -41,7 +41,8 @@ framed=0
 for _ in $(seq 1 400); do
   kill -0 "$pid" 2>/dev/null || fail "$name ended before its first frame"
   # A buffer attached after the first acknowledged configure is the first painted frame.
-  if sed -n '/xdg_surface@[0-9]*\.ack_configure(/,$p' "$log" | grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@'; then
+  configured=$(sed -n '/xdg_surface@[0-9]*\.ack_configure(/,$p' "$log")
+  if grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' <<<"$configured"; then
     framed=1
     break
   fi
