@@ -49,7 +49,6 @@ public:
     Model& model() { return m_model; }
     const Model& model() const { return m_model; }
     const std::string& currentWord() const { return m_currentWord.text(); }
-    void setCurrentWord(std::string word) { m_currentWord = std::move(word); }
     bool isSoundSetUp() const { return m_soundSetUp; }
     // "Konec": the next puzzle start sets the sound up again.
     void forgetSoundSetUp() { m_soundSetUp = false; }

@@ -285,7 +285,6 @@ MediaPlayer::~MediaPlayer()
 
 void MediaPlayer::setFileName(std::string fileName) { m_impl->fileName = std::move(fileName); }
 const std::string& MediaPlayer::fileName() const { return m_impl->fileName; }
-bool MediaPlayer::autoRewind() const { return m_impl->autoRewind; }
 void MediaPlayer::setAutoRewind(bool rewind) { m_impl->autoRewind = rewind; }
 void MediaPlayer::setObserver(Observer observer) { m_impl->observer = std::move(observer); }
 
@@ -369,7 +368,6 @@ void MediaPlayer::close()
 }
 
 bool MediaPlayer::isOpen() const { return m_impl->kind.has_value(); }
-std::optional<MediaPlayer::Kind> MediaPlayer::kind() const { return m_impl->kind; }
 
 bool MediaPlayer::isPlaying() const
 {
@@ -384,7 +382,6 @@ double MediaPlayer::positionSeconds() const
 }
 
 double MediaPlayer::lengthSeconds() const { return m_impl->length; }
-bool MediaPlayer::isMediaLoaded() const { return m_impl->chunk || m_impl->music; }
 
 std::optional<MediaPlayer::Kind> kindForFileName(const std::string& fileName)
 {

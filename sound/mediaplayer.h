@@ -33,8 +33,8 @@ public:
 
     void setFileName(std::string fileName);
     const std::string& fileName() const;
-    // True by default: a play request after the sound played to its end starts it again.
-    bool autoRewind() const;
+    // On by default: a play request after the sound played to its end starts it again;
+    // off, the player stays at the end.
     void setAutoRewind(bool rewind);
 
     // Closes what is open (silently stopping it), then opens fileName(): the device comes
@@ -51,13 +51,10 @@ public:
     void close();
 
     bool isOpen() const;
-    std::optional<Kind> kind() const; // of the open file
     bool isPlaying() const;
     // Seconds of the sound already played (0 at open, the length once played to its end).
     double positionSeconds() const;
     double lengthSeconds() const;
-    // Whether the sound is decoded for the output; a file is decoded at its first play.
-    bool isMediaLoaded() const;
 
     void setObserver(Observer observer);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The recipes of the 30 sound cues. Each returns finished samples at SampleRate.
+// The recipes of the sound cues. Each returns finished samples at SampleRate.
 #include "synth.h"
 
 namespace makesounds {

@@ -1,15 +1,17 @@
-// Writes the game's 30 cue sounds and its music into the folder named on the command line.
+// Writes the game's cue sounds and its music into the folder named on the command line,
+// one file for each entry of the game's table of cue files; --list prints their names.
 // The output is the same, byte for byte, on every run.
 #include "cuesounds.h"
-#include "game/cues.h"
+#include "game/cuefiles.h"
 #include "tune.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
-#include <vector>
 
 namespace fs = std::filesystem;
 using namespace makesounds;
@@ -38,13 +40,32 @@ bool writeFile(const fs::path& folder, const std::string& name, const std::strin
     return true;
 }
 
+// The recipe of a cue's file; a numbered group's recipe takes the file's number.
+Samples soundOf(const game::CueFile& file)
+{
+    switch (file.cue) {
+    case game::Cue::Miss: return missSound(file.number.value());
+    case game::Cue::Found: return hitSound(file.number.value());
+    case game::Cue::Won: return winSound(file.number.value());
+    case game::Cue::Lost: return lossSound();
+    case game::Cue::Trap: return openingMissSound();
+    }
+    throw std::out_of_range("no recipe for a cue");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: makesounds FOLDER\n");
+        std::fprintf(stderr, "usage: makesounds FOLDER\n       makesounds --list\n");
         return 2;
+    }
+    if (std::string_view(argv[1]) == "--list") {
+        for (const game::CueFile& file : game::CueFiles)
+            std::printf("%.*s\n", static_cast<int>(file.name.size()), file.name.data());
+        std::printf("%.*s\n", static_cast<int>(game::MusicFileName.size()), game::MusicFileName.data());
+        return std::fflush(stdout) == 0 ? 0 : 1;
     }
     const fs::path folder = argv[1];
     std::error_code error;
@@ -54,24 +75,9 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // One recipe per file, in the order of the game's table of sound files.
-    std::vector<Samples> sounds;
-    for (int n = 1; n <= 15; ++n)
-        sounds.push_back(missSound(n));
-    for (int n = 0; n <= 9; ++n)
-        sounds.push_back(hitSound(n));
-    for (int n = 1; n <= 3; ++n)
-        sounds.push_back(winSound(n));
-    sounds.push_back(lossSound());
-    sounds.push_back(openingMissSound());
-    if (sounds.size() != game::SoundFileNames.size()) {
-        std::fprintf(stderr, "makesounds: %zu recipes for %zu files\n", sounds.size(), game::SoundFileNames.size());
-        return 1;
-    }
-
     bool ok = true;
-    for (std::size_t i = 0; i < sounds.size(); ++i)
-        ok = writeFile(folder, std::string(game::SoundFileNames[i]), waveFile(sounds[i])) && ok;
+    for (const game::CueFile& file : game::CueFiles)
+        ok = writeFile(folder, std::string(file.name), waveFile(soundOf(file))) && ok;
     ok = writeFile(folder, std::string(game::MusicFileName), tuneMidiFile()) && ok;
     return ok ? 0 : 1;
 }

@@ -222,8 +222,8 @@ TEST_F(Guess, JoWinsOnlyWhileTheFigureIsIncomplete)
 
 TEST_F(Guess, TheWinTestReadsOnlyAsManyMaskCharactersAsTheWordHas)
 {
-    startWith("KOLO");
-    game.setCurrentWord("KO"); // a word set without a new mask: "????" stays
+    startWith("KO");
+    game.model().mask = "????"; // a mask longer than the word
     game.reveal('K');
     EXPECT_TRUE(host.messages().empty());
     game.reveal('O');

@@ -1,4 +1,5 @@
 #include <ctime>
+#include <optional>
 #include <set>
 #include <gtest/gtest.h>
 #include <string>
@@ -130,6 +131,38 @@ TEST(SoundFiles, HoldTheThirtyWaveFilesInCueOrder)
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(SoundFileNames[i], expected[i]) << i;
     EXPECT_EQ(MusicFileName, "TRAPELKA.MID");
+}
+
+TEST(SoundFiles, EachFileCarriesTheCueAndNumberItsNameHolds)
+{
+    struct Case { std::size_t index; Cue cue; std::optional<int> number; };
+    const Case cases[] = {
+        {0, Cue::Miss, 1}, {14, Cue::Miss, 15}, {15, Cue::Found, 0}, {24, Cue::Found, 9},
+        {25, Cue::Won, 1}, {27, Cue::Won, 3}, {28, Cue::Lost, std::nullopt}, {29, Cue::Trap, std::nullopt},
+    };
+    ASSERT_EQ(SoundFileCount, 30u);
+    ASSERT_EQ(CueFiles.size(), SoundFileCount);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(CueFiles[c.index].cue, c.cue);
+        EXPECT_EQ(CueFiles[c.index].number, c.number);
+        EXPECT_EQ(CueFiles[c.index].name, SoundFileNames[c.index]);
+    }
+    // The files of a cue follow one another, and cueFileIndex starts its cue's draw there.
+    for (std::size_t i = 1; i < CueFiles.size(); ++i)
+        EXPECT_LE(static_cast<int>(CueFiles[i - 1].cue), static_cast<int>(CueFiles[i].cue)) << i;
+    EXPECT_EQ(firstCueFile(Cue::Miss), 0);
+    EXPECT_EQ(firstCueFile(Cue::Found), 15);
+    EXPECT_EQ(firstCueFile(Cue::Won), 25);
+    EXPECT_EQ(firstCueFile(Cue::Lost), 28);
+    EXPECT_EQ(firstCueFile(Cue::Trap), 29);
+    EXPECT_EQ(firstCueFile(static_cast<Cue>(6)), -1);
+}
+
+TEST(SoundFiles, TheWindowStartsWithTheTrapCuesFile)
+{
+    EXPECT_EQ(StartingSoundFileName, "TRPTRP.WAV");
+    EXPECT_EQ(StartingSoundFileName, SoundFileNames[firstCueFile(Cue::Trap)]);
 }
 
 TEST(CueFile, EachCuePicksOnlyFromItsOwnFilesAndReachesAllOfThem)

@@ -78,9 +78,10 @@ TEST_F(PuzzleStart, EveryIndexOfEveryBuiltInListCanBeDrawn)
 
 TEST_F(PuzzleStart, TheLastFiveCitySlotsGiveTheEmptyWord)
 {
-    host.choose(Category::Cities);
     for (std::uint32_t index = 66; index <= 70; ++index) {
-        game.setCurrentWord("KOLO");
+        startWith("KOLO"); // a word before, so that the empty one is seen to replace it
+        ASSERT_EQ(game.currentWord(), "KOLO");
+        host.choose(Category::Cities);
         firstDrawGives(index, 71);
         game.startPuzzle();
         EXPECT_EQ(game.currentWord(), "") << index;
@@ -129,8 +130,8 @@ TEST_F(PuzzleStart, EachCheckedCategoryDrawsInTurnAndNoneKeepsTheWord)
     EXPECT_EQ(game.currentWord(), words::ProverbList[scaled(afterWord, 39)]);
     EXPECT_EQ(random.seed(), afterWord);
 
+    startWith("NECHANE");
     host.categories = {};
-    game.setCurrentWord("NECHANE");
     game.startPuzzle();
     EXPECT_EQ(game.currentWord(), "NECHANE");
     EXPECT_EQ(game.model().mask, "???????");

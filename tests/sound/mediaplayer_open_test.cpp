@@ -45,20 +45,22 @@ TEST_P(GameFile, OpensAtOnceWithItsDeviceAndLengthThenCloses)
 {
     const std::string path = gameFile(GetParam());
     const bool wave = GetParam().ends_with(".WAV");
+    const DecodeCounter decoded;
+    ASSERT_TRUE(decoded.isCounting());
     MediaPlayer player;
     player.setFileName(path);
     player.open();
     EXPECT_TRUE(player.isOpen());
-    EXPECT_EQ(player.kind(), wave ? Kind::Wave : Kind::Midi);
     const double expected = wave ? (fs::file_size(path) - 44) / 44100.0 : sound::readMidiFile(readBytes(path)).seconds;
     EXPECT_NEAR(player.lengthSeconds(), expected, 1e-9);
     EXPECT_GT(player.lengthSeconds(), 0.1);
     EXPECT_EQ(player.positionSeconds(), 0.0);
     EXPECT_FALSE(player.isPlaying());
-    EXPECT_FALSE(player.isMediaLoaded()) << "nothing is decoded before the first play";
+    EXPECT_EQ(decoded.count(), 0) << "nothing is decoded before the first play";
+    EXPECT_EQ(deviceOf(player), wave ? Kind::Wave : Kind::Midi);
     player.close();
     EXPECT_FALSE(player.isOpen());
-    EXPECT_EQ(player.kind(), std::nullopt);
+    EXPECT_EQ(errorOf([&] { player.play(); }), "No MCI device open") << "no device is left";
     EXPECT_EQ(player.lengthSeconds(), 0.0);
 }
 
@@ -194,7 +196,7 @@ TEST_F(Player, PicksTheDeviceByExtensionInAnyLetterCase)
         MediaPlayer player;
         player.setFileName(folder.write(name, kind == Kind::Wave ? gameWave() : gameMidi()));
         EXPECT_NO_THROW(player.open()) << name;
-        EXPECT_EQ(player.kind(), kind) << name;
+        EXPECT_EQ(deviceOf(player), kind) << name;
         EXPECT_EQ(sound::kindForFileName(name), kind) << name;
     }
     EXPECT_EQ(sound::kindForFileName("folder.wav/SOUND"), std::nullopt);

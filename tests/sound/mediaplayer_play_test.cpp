@@ -14,15 +14,17 @@ using namespace playertest;
 
 TEST_F(Player, TheMidiSynthesiserLoadsAtTheFirstPlayNotAtOpen)
 {
+    const DecodeCounter decoded;
+    ASSERT_TRUE(decoded.isCounting());
     MediaPlayer player;
     player.setFileName(gameFile("TRAPELKA.MID"));
     player.open();
-    EXPECT_FALSE(player.isMediaLoaded());
+    EXPECT_EQ(decoded.count(), 0);
     // Reopening, as the first puzzle start does by the full path, loads nothing either.
     player.open();
-    EXPECT_FALSE(player.isMediaLoaded());
+    EXPECT_EQ(decoded.count(), 0);
     player.play();
-    EXPECT_TRUE(player.isMediaLoaded());
+    EXPECT_EQ(decoded.count(), 1);
     EXPECT_TRUE(player.isPlaying());
     EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
