@@ -24,7 +24,7 @@
 #include "widgets/memo.h"
 #include "words/cp1250.h"
 #include "words/errors.h"
-#include "words/kil.h"
+#include "words/editorfile.h"
 
 namespace {
 

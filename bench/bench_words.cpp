@@ -12,7 +12,7 @@
 
 #include "game/game.h"
 #include "game/random.h"
-#include "words/kil.h"
+#include "words/wordfile.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "tests/support/recordedboxes.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
-#include "words/kil.h"
+#include "words/wordfile.h"
 #include TRAPELKA_FORM_HEADER
 
 namespace {

@@ -1,4 +1,4 @@
-// Fuzzes the editor's open and save: file bytes -> readEditorFile -> fromCp1250 ->
+// Fuzzes the editor's open and save: file bytes -> readEditorText -> toCrLf -> fromCp1250 ->
 // toCp1250 -> saveEditorFile -> the file read back. Aborts when a property breaks: the
 // editor's text has CR LF line ends only and keeps every other byte in order; every byte
 // of it, the five that Windows-1250 leaves unassigned included, converts to Unicode and
@@ -8,8 +8,9 @@
 // without loss.
 #include "fuzz/fuzzsupport.h"
 #include "words/cp1250.h"
+#include "words/editorfile.h"
 #include "words/errors.h"
-#include "words/kil.h"
+#include "words/lineends.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -119,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string path = folder.file();
 
     writeRaw(path, raw);
-    const std::string text = words::readEditorFile(path);
+    std::string text = words::readEditorText(path);
+    words::toCrLf(text);
     checkEditorText(raw, text);
     checkCrLfOnly(text);
 

@@ -4,7 +4,7 @@
 // their line ends put back together give the text up to its first Ctrl-Z, and the file
 // reader stores exactly what the byte splitter returns and nothing beyond it.
 #include "fuzz/fuzzsupport.h"
-#include "words/kil.h"
+#include "words/wordfile.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "keys.h"
-#include "words/kil.h"
+#include "words/wordfile.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "cues.h"
 #include "model.h"
 #include "random.h"
-#include "words/kil.h"
+#include "words/wordfile.h"
 
 namespace game {
 

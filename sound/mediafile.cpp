@@ -1,6 +1,6 @@
 #include "mediafile.h"
 
-#include "words/regularfile.h"
+#include "files/regularfile.h"
 
 #include <cerrno>
 #include <limits>
@@ -25,36 +25,36 @@ FileContent refused(const char* reason)
 
 } // namespace
 
-FileContent readMediaFile(const std::string& fileName, const words::FileIdentity* known)
+FileContent readMediaFile(const std::string& fileName, const files::FileIdentity* known)
 {
     if (fileName.empty())
         return refused("no file name given");
     FileContent content;
     // A file read before and unchanged since costs one stat, not an open.
-    if (known && words::isUnchangedRegularFile(fileName, *known)) {
+    if (known && files::isUnchangedRegularFile(fileName, *known)) {
         content.identity = *known;
         content.unchanged = true;
         return content;
     }
-    words::RegularFile file(fileName);
+    files::RegularFile file(fileName);
     switch (file.readAll(content.bytes, LargestMediaFile)) {
-    case words::FileProblem::None:
+    case files::FileProblem::None:
         break;
-    case words::FileProblem::Folder:
+    case files::FileProblem::Folder:
         return refused("it is a folder, not a file");
-    case words::FileProblem::Device:
+    case files::FileProblem::Device:
         return refused("it is a device, not a file");
-    case words::FileProblem::Pipe:
+    case files::FileProblem::Pipe:
         return refused("it is a pipe, not a file");
-    case words::FileProblem::TooLarge:
+    case files::FileProblem::TooLarge:
         return refused("the file is too large");
-    case words::FileProblem::CannotOpen:
+    case files::FileProblem::CannotOpen:
         if (file.error() == EACCES || file.error() == EPERM)
             return refused("permission denied");
         if (file.error() == ENOENT || file.error() == ENOTDIR)
             return refused("no such file");
         return refused("the file cannot be read");
-    case words::FileProblem::ReadFailed:
+    case files::FileProblem::ReadFailed:
         return refused("the file cannot be read");
     }
     content.identity = file.identity();

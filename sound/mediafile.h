@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "words/regularfile.h"
+#include "files/regularfile.h"
 
 namespace sound {
 
@@ -22,10 +22,10 @@ inline constexpr std::size_t LargestMediaFile = std::size_t(256) << 20;
 struct FileContent {
     std::string bytes;
     std::string problem; // empty when the file was read
-    words::FileIdentity identity;
+    files::FileIdentity identity;
     bool unchanged = false;
 };
-FileContent readMediaFile(const std::string& fileName, const words::FileIdentity* known = nullptr);
+FileContent readMediaFile(const std::string& fileName, const files::FileIdentity* known = nullptr);
 
 // The "fmt " and "data" chunks of a RIFF/WAVE file.
 struct WaveLayout {

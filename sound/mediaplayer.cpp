@@ -43,7 +43,7 @@ SDL_RWops* readFrom(const std::string& bytes)
 // A wave file as read and checked once, with its sound decoded for the output at its
 // first play; every later open of the same unchanged file uses it again.
 struct WaveSound {
-    words::FileIdentity identity;
+    files::FileIdentity identity;
     std::string bytes; // the file, until its sound is decoded
     double length = 0.0;
     Mix_Chunk* chunk = nullptr;

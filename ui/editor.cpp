@@ -19,7 +19,9 @@
 
 #include "widgets/memo.h"
 #include "words/cp1250.h"
-#include "words/kil.h"
+#include "words/editorfile.h"
+#include "words/lineends.h"
+#include "words/wordfile.h"
 
 namespace {
 
@@ -227,7 +229,7 @@ void TForm1::Panel3Click()
     if (name.isEmpty())
         return;
     QString text = memoText(ui->Memo1);
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    words::toCrLf(text);
     const std::string bytes = words::toCp1250(text.toStdString());
     words::saveEditorFile(localPath(name), bytes);
     ui->Edit1->setText(name);

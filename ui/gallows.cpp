@@ -21,7 +21,7 @@
 #include "ui/style.h"
 #include "words/cp1250.h"
 #include "words/errors.h"
-#include "words/kil.h"
+#include "words/editorfile.h"
 
 namespace {
 

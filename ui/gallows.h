@@ -11,7 +11,7 @@
 #include "game/random.h"
 #include "sound/mediaplayer.h"
 #include "ui/messages.h"
-#include "words/kil.h"
+#include "words/wordfile.h"
 
 namespace Ui { class TForm1; }
 class QAction;

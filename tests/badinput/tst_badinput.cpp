@@ -34,7 +34,8 @@
 #include "ui/gallows.h"
 #include "ui/messages.h"
 #include "words/cp1250.h"
-#include "words/kil.h"
+#include "words/editorfile.h"
+#include "words/wordfile.h"
 #include TRAPELKA_FORM_HEADER
 
 namespace {
@@ -561,8 +562,7 @@ private slots:
 
         if (box.isEmpty()) {
             QVERIFY(fx.boxes.isEmpty());
-            QString expected = QString::fromStdString(words::fromCp1250(words::readEditorFile(local(file))));
-            expected.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            const QString expected = QString::fromStdString(words::fromCp1250(words::readEditorText(local(file))));
             // Every character as it came, a no-break space too (toPlainText() would make it a space).
             QString shown = f().Memo1->document()->toRawText();
             shown.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));

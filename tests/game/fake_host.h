@@ -12,7 +12,7 @@
 
 #include "game/game.h"
 #include "game/keys.h"
-#include "words/kil.h"
+#include "words/wordfile.h"
 
 namespace testing_game {
 

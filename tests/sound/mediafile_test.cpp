@@ -289,7 +289,7 @@ TEST(ReadMediaFile, ReportsAFileItMayNotRead)
 
     // A file read before is not taken again unchanged once its rights are taken away.
     const std::string known = folder.write("KNOWN.WAV", soundtest::toneWave(0.1));
-    const words::FileIdentity identity = sound::readMediaFile(known).identity;
+    const files::FileIdentity identity = sound::readMediaFile(known).identity;
     ASSERT_TRUE(sound::readMediaFile(known, &identity).unchanged);
     std::filesystem::permissions(known, std::filesystem::perms::none);
     const sound::FileContent again = sound::readMediaFile(known, &identity);

@@ -3,6 +3,7 @@
 // Every dialog is answered by the test from inside its modal loop.
 #include "tests/support/filesizelimit.h"
 #include "windowfixture.h"
+#include "words/editorfile.h"
 
 #include <QClipboard>
 #include <QApplication>

@@ -5,6 +5,8 @@
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 
+#include "words/lineends.h"
+
 QTextOption::WrapMode wrapModeFor(const QString& text)
 {
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
@@ -16,27 +18,6 @@ QTextOption::WrapMode wrapModeFor(const QString& text)
     }
     return QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
-
-namespace {
-
-// The text with every line end (CR LF, lone CR, lone LF) made one LF, in one pass.
-QString withOneKindOfLineEnd(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('\r')) {
-            out += text[i];
-            continue;
-        }
-        out += QLatin1Char('\n');
-        if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-            ++i;
-    }
-    return out;
-}
-
-} // namespace
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {}
 
@@ -57,11 +38,12 @@ void Memo::insertFromMimeData(const QMimeData* source)
     if (isReadOnly() || !source || !source->hasText())
         return;
     // The text as the control will hold it: line ends of every kind become one line end.
-    const QString text = withOneKindOfLineEnd(source->text());
+    QString text = source->text();
+    const qsizetype lineEnds = qsizetype(words::toLf(text));
     QTextCursor cursor = textCursor();
     const QString replaced = cursor.selectedText(); // its line ends read U+2029
     const qsizetype characters = document()->characterCount() - 1 - replaced.size() + text.size();
-    const qsizetype lines = document()->blockCount() - replaced.count(QChar::ParagraphSeparator) + text.count(QLatin1Char('\n'));
+    const qsizetype lines = document()->blockCount() - replaced.count(QChar::ParagraphSeparator) + lineEnds;
     if ((m_characters >= 0 && characters > m_characters) || (m_lines >= 0 && lines > m_lines)) {
         emit capacityExceeded();
         return;

@@ -1,4 +1,4 @@
-#include "words/regularfile.h"
+#include "files/regularfile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace words {
+namespace files {
 namespace {
 
 FileProblem problemOf(mode_t mode)
@@ -119,4 +119,4 @@ FileProblem RegularFile::readAll(std::string& bytes, std::size_t limit)
     return n < 0 ? m_problem : FileProblem::None;
 }
 
-} // namespace words
+} // namespace files

@@ -62,28 +62,4 @@ inline constexpr std::uint64_t WordFileLimit = std::uint64_t(2) << 30; // 2 GiB
 // code.
 void loadWordFile(const std::string& path, CustomWords& custom, std::uint64_t byteLimit = WordFileLimit);
 
-// What the editor's text control holds: at most this many characters in at most this
-// many lines. The control's own work grows with its lines, and these bounds keep an open
-// well under a second while leaving room for far more than the 30001 words a list uses.
-inline constexpr std::size_t EditorCapacity = std::size_t(512) << 10;
-inline constexpr std::size_t EditorLineCapacity = std::size_t(64) << 10;
-
-// The text of a file for the editor, every line end (CR LF, lone CR, lone LF) made one
-// LF, in one pass and in place. One byte is one character. Throws EFOpenError("Cannot
-// open file <path>") when the file cannot be opened or read, or is no regular file;
-// ETextTooLarge ("Text exceeds memo capacity") when the text holds more than maxChars
-// characters (judged by the file's size before anything is read when it is that clear)
-// or more than maxLines lines.
-std::string readEditorText(const std::string& path, std::size_t maxChars = EditorCapacity,
-                           std::size_t maxLines = EditorLineCapacity);
-
-// The same with every line end made CR LF, as the editor saves it.
-std::string readEditorFile(const std::string& path, std::size_t maxChars = EditorCapacity,
-                           std::size_t maxLines = EditorLineCapacity);
-
-// Writes bytes to path atomically: the old file stays whole unless the new one was
-// written completely. Throws EFCreateError("Cannot create file <path>") when the file
-// cannot be created, EWriteError("Stream write error") when not all bytes were written.
-void saveEditorFile(const std::string& path, std::string_view bytes);
-
 } // namespace words

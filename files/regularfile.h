@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace words {
+namespace files {
 
 // Why a file could not be had.
 enum class FileProblem {
@@ -65,4 +65,4 @@ private:
     FileIdentity m_identity;
 };
 
-} // namespace words
+} // namespace files

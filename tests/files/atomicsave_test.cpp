@@ -1,0 +1,176 @@
+// The atomic save: the old file stays whole until the new one is complete, links, rights,
+// devices and FIFOs are respected, and temporary files of ended saves are cleaned up.
+#include "files/atomicsave.h"
+#include "tests/support/asnobody.h"
+#include "tests/support/filesizelimit.h"
+#include "tests/support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using files::SaveProblem;
+using testsupport::TempDir;
+using testsupport::folderEntries;
+using testsupport::readFile;
+using testsupport::writeFile;
+using Entries = std::vector<std::string>;
+
+class SaveAtomically : public testing::Test {
+protected:
+    TempDir dir;
+};
+
+TEST_F(SaveAtomically, WritesTheTextByteForByte)
+{
+    for (const std::string& text : {""s, "PES\r\nKO\xC8KA"s, "PES\r\nKO\xC8KA\r\n"s, "A\0B\x1A\r\n"s}) {
+        ASSERT_EQ(files::saveAtomically(dir / "s.KIL", text), SaveProblem::None);
+        EXPECT_EQ(readFile(dir / "s.KIL"), text);
+    }
+    EXPECT_EQ(folderEntries(dir.path()), Entries{"s.KIL"}); // no temporary file left behind
+}
+
+TEST_F(SaveAtomically, ReplacesAnExistingFileAndKeepsItsPermissions)
+{
+    writeFile(dir / "old.KIL", "A LONG OLD TEXT\r\nWITH TWO LINES\r\n");
+    fs::permissions(dir / "old.KIL", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_EQ(files::saveAtomically(dir / "old.KIL", "NEW"), SaveProblem::None);
+    EXPECT_EQ(readFile(dir / "old.KIL"), "NEW");
+    EXPECT_EQ(fs::status(dir / "old.KIL").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(folderEntries(dir.path()), Entries{"old.KIL"});
+}
+
+TEST_F(SaveAtomically, SavesThroughASymbolicLinkAndKeepsTheLink)
+{
+    writeFile(dir / "real.KIL", "OLD");
+    fs::create_symlink("real.KIL", dir / "link.KIL");
+    ASSERT_EQ(files::saveAtomically(dir / "link.KIL", "NEW"), SaveProblem::None);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.KIL"));
+    EXPECT_EQ(readFile(dir / "real.KIL"), "NEW");
+}
+
+TEST_F(SaveAtomically, RemovesOnlyTheTemporaryFilesThatSavesOfEndedProcessesLeft)
+{
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string stale = ".trapelka-" + std::to_string(ended) + "-3.tmp";
+    // Process 1 runs as long as the system does: its file is a save in progress.
+    // A number beyond any process id names no process of ours.
+    const std::vector<std::string> kept{".trapelka-1-0.tmp", ".trapelka-x-0.tmp", ".trapelka-" + std::to_string(ended) + ".tmp",
+                                        ".trapelka-3000000000-1.tmp", ".trapelka-99999999999999999999-1.tmp", "other.tmp"};
+    for (const std::string& name : kept)
+        writeFile(dir / name, "K");
+    writeFile(dir / stale, "HALF");
+    ASSERT_EQ(files::saveAtomically(dir / "w.KIL", "PES"), SaveProblem::None);
+    std::vector<std::string> expected = kept;
+    expected.push_back("w.KIL");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folderEntries(dir.path()), expected);
+}
+
+TEST_F(SaveAtomically, WritesIntoAFifoInsteadOfReplacingIt)
+{
+    const std::string fifo = dir / "pipe.KIL";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(files::saveAtomically(fifo, "PES\r\n"), SaveProblem::None);
+    char buffer[16] = {};
+    const ssize_t n = ::read(reader, buffer, sizeof buffer);
+    ::close(reader);
+    EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<size_t>(n) : 0), "PES\r\n");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST_F(SaveAtomically, CannotCreateAFileInAMissingFolderAndCreatesNothing)
+{
+    EXPECT_EQ(files::saveAtomically(dir / "no-folder/s.KIL", "PES\r\n"), SaveProblem::CannotCreate);
+    EXPECT_TRUE(folderEntries(dir.path()).empty());
+}
+
+TEST_F(SaveAtomically, CannotReplaceAReadOnlyFileAndKeepsIt)
+{
+    writeFile(dir / "ro.KIL", "OLD\r\n");
+    fs::permissions(dir / "ro.KIL", fs::perms::owner_read);
+    if (::geteuid() == 0) {
+        // Root may write a read-only file: the test runs again as nobody.
+        EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
+        return;
+    }
+    EXPECT_EQ(files::saveAtomically(dir / "ro.KIL", "NEW"), SaveProblem::CannotCreate);
+    EXPECT_EQ(readFile(dir / "ro.KIL"), "OLD\r\n");
+    EXPECT_EQ(folderEntries(dir.path()), Entries{"ro.KIL"});
+}
+
+TEST_F(SaveAtomically, OverwritesAFileWhereItStandsInAFolderThatTakesNoNewFile)
+{
+    writeFile(dir / "w.KIL", "A LONGER OLD TEXT\r\n");
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (::geteuid() == 0) {
+        // Root may make files in a read-only folder: the test runs again as nobody.
+        EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
+        return;
+    }
+    EXPECT_EQ(files::saveAtomically(dir / "w.KIL", "NEW\r\n"), SaveProblem::None);
+    EXPECT_EQ(readFile(dir / "w.KIL"), "NEW\r\n");
+    EXPECT_EQ(files::saveAtomically(dir / "other.KIL", "NEW\r\n"), SaveProblem::CannotCreate);
+    EXPECT_EQ(folderEntries(dir.path()), Entries{"w.KIL"});
+}
+
+TEST_F(SaveAtomically, FailsToWriteToAFullDeviceAndLeavesTheDevice)
+{
+    // A node of the "full" device (1, 7) of our own, so that a faulty save could only ever
+    // replace that node; without the right to make one, /dev/full is safe to use because
+    // only root may replace it.
+    std::string device = dir / "full";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) != 0) {
+        if (::geteuid() == 0)
+            GTEST_SKIP() << "cannot make a device node";
+        device = "/dev/full";
+    }
+    struct stat before;
+    if (::stat(device.c_str(), &before) != 0 || !S_ISCHR(before.st_mode))
+        GTEST_SKIP() << "no full device";
+    EXPECT_EQ(files::saveAtomically(device, "PES\r\n"), SaveProblem::WriteFailed);
+    struct stat after;
+    ASSERT_EQ(::stat(device.c_str(), &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+}
+
+TEST_F(SaveAtomically, RefusesAFifoThatNobodyReadsAtOnce)
+{
+    const std::string fifo = dir / "pipe.KIL";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(files::saveAtomically(fifo, "PES\r\n"), SaveProblem::CannotCreate);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST_F(SaveAtomically, FailedWriteKeepsTheOldFileWholeAndRemovesTheTemporaryFile)
+{
+    const std::string old = "OLD1\r\nOLD2\r\n";
+    writeFile(dir / "keep.KIL", old);
+    {
+        testsupport::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.isSet());
+        EXPECT_EQ(files::saveAtomically(dir / "keep.KIL", std::string(100000, 'N')), SaveProblem::WriteFailed);
+    }
+    EXPECT_EQ(readFile(dir / "keep.KIL"), old);
+    EXPECT_EQ(folderEntries(dir.path()), Entries{"keep.KIL"});
+}
+
+} // namespace

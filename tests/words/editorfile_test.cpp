@@ -1,0 +1,256 @@
+// The editor's file: its open with the line ends made one kind, its capacity, and its
+// save with the messages the player reads.
+#include "tests/support/asnobody.h"
+#include "tests/support/filesizelimit.h"
+#include "tests/support/tempfolder.h"
+#include "words/cp1250.h"
+#include "words/editorfile.h"
+#include "words/errors.h"
+#include "words/lineends.h"
+#include "words/wordfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using testsupport::TempDir;
+using testsupport::folderEntries;
+using testsupport::readFile;
+using testsupport::writeFile;
+using words::CustomWords;
+using Entries = std::vector<std::string>;
+
+// The file as the editor shows it, with the CR LF line ends that its save writes.
+std::string readEditorFile(const std::string& path)
+{
+    std::string text = words::readEditorText(path);
+    words::toCrLf(text);
+    return text;
+}
+
+
+struct EditorCase {
+    const char* name;
+    std::string onDisk;
+    std::string inEditor;
+};
+
+const EditorCase EditorCases[] = {
+    {"CrLfStays", "A\r\nB\r\n", "A\r\nB\r\n"},
+    {"LfBecomesCrLf", "PES\nKOZA\n", "PES\r\nKOZA\r\n"},
+    {"LoneCrBecomesCrLf", "A\rB", "A\r\nB"},
+    {"MixedLineEnds", "A\n\rB\r\r\nC\n", "A\r\n\r\nB\r\n\r\nC\r\n"},
+    {"CtrlZAndWhatFollowsAreShown", "A\x1A" "B\nC", "A\x1A" "B\r\nC"},
+    {"CzechBytesStay", "KO\xC8KA\nD\xF9M", "KO\xC8KA\r\nD\xF9M"},
+    {"Empty", "", ""},
+};
+
+void PrintTo(const EditorCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadEditorFile : public testing::TestWithParam<EditorCase> {};
+
+TEST_P(ReadEditorFile, TurnsEveryLineEndIntoCrLf)
+{
+    TempDir dir;
+    writeFile(dir / "w.KIL", GetParam().onDisk);
+    EXPECT_EQ(readEditorFile(dir / "w.KIL"), GetParam().inEditor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadEditorFile, testing::ValuesIn(EditorCases),
+                         [](const testing::TestParamInfo<EditorCase>& info) { return info.param.name; });
+
+TEST(ReadEditorFileFailure, ReportsCannotOpenFileWithTheName)
+{
+    TempDir dir;
+    fs::create_directory(dir / "folder");
+    for (const std::string& path : {dir / "missing.KIL", dir / "folder"}) {
+        try {
+            readEditorFile(path);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const words::EFOpenError& e) {
+            EXPECT_EQ(e.what(), "Cannot open file " + path);
+        }
+    }
+}
+
+TEST(ReadEditorFileFailure, RefusesWhatIsNoRegularFileAtOnce)
+{
+    TempDir dir;
+    fs::create_symlink("/dev/zero", dir / "zero.KIL");
+    ASSERT_EQ(::mkfifo((dir / "fifo.KIL").c_str(), 0644), 0);
+    for (const std::string& path : {dir / "zero.KIL", dir / "fifo.KIL"})
+        EXPECT_THROW(words::readEditorText(path), words::EFOpenError) << path;
+}
+
+// The capacity counts characters after the line ends are made one each, and lines as the
+// text control holds them: one more than the line ends, so an empty text is one line.
+struct CapacityCase {
+    const char* name;
+    std::string onDisk;
+    std::size_t capacity;
+    bool fits;
+    std::size_t lineCapacity = 1000;
+};
+
+const CapacityCase CapacityCases[] = {
+    {"ExactlyFull", "ABCD", 4, true},
+    {"OneCharacterOver", "ABCDE", 4, false},
+    {"CrLfCountsOnce", "A\r\nB\r\n", 4, true},
+    {"TwiceTheCapacityOfCrLf", "\r\n\r\n\r\n", 3, true},
+    {"MoreBytesThanTwiceTheCapacity", "\r\n\r\n\r\nX", 3, false},
+    {"ExactlyAsManyLines", "A\r\nB", 100, true, 2},
+    {"ALineEndAtTheEndStartsOneMoreLine", "A\r\nB\r\n", 100, false, 2},
+    {"EveryKindOfLineEndCounts", "A\nB\rC", 100, false, 2},
+    {"CrLfIsOneLineEnd", "A\r\nB", 100, true, 2},
+    {"TheEmptyTextIsOneLine", "", 100, true, 1},
+    {"ManyEmptyLines", std::string(40, '\n'), 100, false, 40},
+};
+
+void PrintTo(const CapacityCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadEditorCapacity : public testing::TestWithParam<CapacityCase> {};
+
+TEST_P(ReadEditorCapacity, RefusesTextBeyondTheCapacity)
+{
+    const CapacityCase& c = GetParam();
+    TempDir dir;
+    writeFile(dir / "w.KIL", c.onDisk);
+    if (c.fits) {
+        EXPECT_LE(words::readEditorText(dir / "w.KIL", c.capacity, c.lineCapacity).size(), c.capacity);
+        return;
+    }
+    try {
+        words::readEditorText(dir / "w.KIL", c.capacity, c.lineCapacity);
+        FAIL() << "no error";
+    } catch (const words::ETextTooLarge& e) {
+        EXPECT_STREQ(e.what(), "Text exceeds memo capacity");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadEditorCapacity, testing::ValuesIn(CapacityCases),
+                         [](const testing::TestParamInfo<CapacityCase>& info) { return info.param.name; });
+
+class SaveEditorFile : public testing::Test {
+protected:
+    TempDir dir;
+};
+
+TEST_F(SaveEditorFile, CzechTextSurvivesSaveAndOpen)
+{
+    const std::string text = "PES\r\nKOČKA\r\nMYŠ\r\nDůM\r\nŽLUŤOUČKÝ KůŇ\r\n";
+    words::saveEditorFile(dir / "cz.KIL", words::toCp1250(text));
+    EXPECT_EQ(words::fromCp1250(readEditorFile(dir / "cz.KIL")), text);
+    CustomWords custom;
+    words::loadWordFile(dir / "cz.KIL", custom);
+    ASSERT_EQ(custom.count, 5);
+    EXPECT_EQ(words::fromCp1250(custom.words[4].text()), "ŽLUŤOUČKÝ KůŇ");
+}
+
+TEST_F(SaveEditorFile, LfOnlyFileIsOneEntryUntilTheEditorSavesItWithCrLf)
+{
+    writeFile(dir / "lf.KIL", "PES\nKOZA\nOSEL");
+    CustomWords custom;
+    words::loadWordFile(dir / "lf.KIL", custom);
+    EXPECT_EQ(custom.count, 1);
+    EXPECT_EQ(custom.words[0], "PES\nKOZA\nOSEL");
+
+    words::saveEditorFile(dir / "lf.KIL", readEditorFile(dir / "lf.KIL"));
+    EXPECT_EQ(readFile(dir / "lf.KIL"), "PES\r\nKOZA\r\nOSEL");
+    words::loadWordFile(dir / "lf.KIL", custom);
+    EXPECT_EQ(custom.count, 3);
+    EXPECT_EQ(custom.words[2], "OSEL");
+}
+
+TEST_F(SaveEditorFile, ReportsCannotCreateFileInAMissingFolderAndCreatesNothing)
+{
+    const std::string path = dir / "no-folder/s.KIL";
+    try {
+        words::saveEditorFile(path, "PES\r\n");
+        FAIL() << "no error";
+    } catch (const words::EFCreateError& e) {
+        EXPECT_EQ(e.what(), "Cannot create file " + path);
+    }
+    EXPECT_TRUE(folderEntries(dir.path()).empty());
+}
+
+TEST_F(SaveEditorFile, ReportsCannotCreateFileForAReadOnlyFileAndKeepsIt)
+{
+    writeFile(dir / "ro.KIL", "OLD\r\n");
+    fs::permissions(dir / "ro.KIL", fs::perms::owner_read);
+    if (::geteuid() == 0) {
+        // Root may write a read-only file: the test runs again as nobody.
+        EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
+        return;
+    }
+    EXPECT_THROW(words::saveEditorFile(dir / "ro.KIL", "NEW"), words::EFCreateError);
+    EXPECT_EQ(readFile(dir / "ro.KIL"), "OLD\r\n");
+    EXPECT_EQ(folderEntries(dir.path()), Entries{"ro.KIL"});
+}
+
+TEST_F(SaveEditorFile, ReportsStreamWriteErrorOnAFullDeviceAndLeavesTheDevice)
+{
+    // A node of the "full" device (1, 7) of our own, so that a faulty save could only ever
+    // replace that node; without the right to make one, /dev/full is safe to use because
+    // only root may replace it.
+    std::string device = dir / "full";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) != 0) {
+        if (::geteuid() == 0)
+            GTEST_SKIP() << "cannot make a device node";
+        device = "/dev/full";
+    }
+    struct stat before;
+    if (::stat(device.c_str(), &before) != 0 || !S_ISCHR(before.st_mode))
+        GTEST_SKIP() << "no full device";
+    try {
+        words::saveEditorFile(device, "PES\r\n");
+        FAIL() << "no error";
+    } catch (const words::EWriteError& e) {
+        EXPECT_STREQ(e.what(), "Stream write error");
+    }
+    struct stat after;
+    ASSERT_EQ(::stat(device.c_str(), &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+}
+
+TEST_F(SaveEditorFile, RefusesAFifoThatNobodyReadsAtOnce)
+{
+    const std::string fifo = dir / "pipe.KIL";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    try {
+        words::saveEditorFile(fifo, "PES\r\n");
+        FAIL() << "no error";
+    } catch (const words::EFCreateError& e) {
+        EXPECT_EQ(e.what(), "Cannot create file " + fifo);
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+using testsupport::FileSizeLimit;
+
+TEST_F(SaveEditorFile, FailedWriteKeepsTheOldFileWholeAndRemovesTheTemporaryFile)
+{
+    const std::string old = "OLD1\r\nOLD2\r\n";
+    writeFile(dir / "keep.KIL", old);
+    {
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.isSet());
+        try {
+            words::saveEditorFile(dir / "keep.KIL", std::string(100000, 'N'));
+            FAIL() << "no error";
+        } catch (const words::EWriteError& e) {
+            EXPECT_STREQ(e.what(), "Stream write error");
+        }
+    }
+    EXPECT_EQ(readFile(dir / "keep.KIL"), old);
+    EXPECT_EQ(folderEntries(dir.path()), Entries{"keep.KIL"});
+}
+
+} // namespace
