@@ -45,7 +45,6 @@ public:
     // The activation event's handler: starts a puzzle.
     void FormActivate();
 
-public slots:
     // Letter keys; each button is connected to the handler named after it.
     void AClick(); void BClick(); void CClick(); void CWClick(); void DClick(); void DWClick();
     void EClick(); void FClick(); void GClick(); void HClick(); void IClick(); void JClick();
@@ -54,7 +53,6 @@ public slots:
     void TClick(); void TWClick(); void UClick(); void VClick(); void WClick(); void XClick();
     void YClick(); void ZClick(); void ZWClick();
 
-public:
     // Menu "Soubor".
     void Odzatku1Click();
     void Vytvoitvlastn1Click();
@@ -111,8 +109,8 @@ private:
     QAction* difficultyItem(game::Difficulty difficulty) const;
     void applyFormProperties();
     void connectHandlers();
-    // The common body of the letter keys' handlers. It guards itself: the keys reach their
-    // handlers through the meta-object, where no exception may pass.
+    // The common body of the letter keys' handlers. It guards itself: the keys' handlers are
+    // connected straight to the buttons, and no exception may pass Qt's frames.
     void letterClick(std::string_view key);
     // Checks the category's menu item and clears the others.
     void checkCategory(game::Category category);
