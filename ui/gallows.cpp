@@ -66,7 +66,7 @@ TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, QWidget* parent)
     ui->A->setFocus();
 
     // The media players open their starting files once the window is built.
-    openStartingSounds();
+    m_sound.openStartingFiles();
 }
 
 TForm1::~TForm1()

@@ -9,8 +9,8 @@
 
 #include "game/game.h"
 #include "game/random.h"
-#include "sound/mediaplayer.h"
 #include "ui/messages.h"
+#include "ui/windowsound.h"
 #include "words/kil.h"
 
 namespace Ui { class TForm1; }
@@ -18,6 +18,7 @@ class QAction;
 class QFileDialog;
 class QFontDialog;
 class QPushButton;
+class TForm1Probe;
 
 class TForm1 : public QMainWindow, private game::Host {
     Q_OBJECT
@@ -29,18 +30,6 @@ public:
     explicit TForm1(std::unique_ptr<ui::Boxes> boxes = std::make_unique<ui::ScreenBoxes>(),
                     QWidget* parent = nullptr);
     ~TForm1() override;
-
-    Ui::TForm1& form() { return *ui; }
-    game::Game& rules() { return m_game; }
-    game::Random& random() { return m_random; }
-    words::CustomWords& customWords() { return m_custom; }
-    sound::MediaPlayer MediaPlayer1;
-    sound::MediaPlayer MediaPlayer2;
-    // Full paths of the 30 cue files and the music, fixed at the first puzzle start.
-    std::array<std::string, 30> SoundPaths;
-    std::string MusicPath;
-    // True once the activation event has started the first puzzle.
-    bool isActivated() const { return m_activated; }
 
     // The activation event's handler: starts a puzzle.
     void FormActivate();
@@ -83,6 +72,14 @@ public:
     QFileDialog* SaveDialog1();
     QFontDialog* FontDialog1();
 
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class ::TForm1Probe;
+
     // Brings every control up to date with the rules' model: the one place where the
     // model's names meet the form's.
     void syncFromModel();
@@ -90,12 +87,6 @@ public:
     // the error box and the program goes on.
     template <class F> void guarded(F&& handler);
 
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
     // game::Host, answered from the form's controls.
     void message(game::MessageKind kind, std::string_view text, std::string_view word) override;
     void cue(game::Cue cue) override;
@@ -118,9 +109,10 @@ private:
     void chooseDifficulty(game::Difficulty difficulty);
     void updateDefaultFrames(QWidget* focused);
     bool moveFocusAmongSiblings(QWidget* from, bool forward);
-    void openStartingSounds();
     void loadHelpText();
 
+    // The players come first, so they outlive every control.
+    ui::WindowSound m_sound;
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<ui::Boxes> m_boxes;
     game::Random m_random;
