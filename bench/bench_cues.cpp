@@ -17,6 +17,7 @@
 #include "game/random.h"
 #include "tests/support/recordedboxes.h"
 #include "ui/gallows.h"
+#include "tests/ui/formprobe.h"
 #include "ui/messages.h"
 #include TRAPELKA_FORM_HEADER
 
@@ -29,16 +30,16 @@ void GuessThatFindsItsLetter10000Times(benchmark::State& state)
     const bool sounds = state.range(0) != 0;
     auto window = std::make_unique<TForm1>(testsupport::boxesTo({})); // every box answered at once
     window->show();
-    while (!window->isActivated())
+    while (!TForm1Probe::isActivated(*window))
         QApplication::processEvents();
-    Ui::TForm1& form = window->form();
-    window->customWords().words[0] = std::string(Hits, 'A');
-    window->customWords().count = 1;
+    Ui::TForm1& form = TForm1Probe::form(*window);
+    TForm1Probe::customWords(*window).words[0] = std::string(Hits, 'A');
+    TForm1Probe::customWords(*window).count = 1;
     form.Slova1->setChecked(false);
     form.Vlastn1->setChecked(true);
     form.Zvuky1->setChecked(sounds);
     long long cues = 0;
-    window->MediaPlayer1.setObserver([&cues](const char* action, const std::string&) {
+    TForm1Probe::MediaPlayer1(*window).setObserver([&cues](const char* action, const std::string&) {
         cues += std::string(action) == "play";
     });
     for (auto _ : state) {
@@ -53,7 +54,7 @@ void GuessThatFindsItsLetter10000Times(benchmark::State& state)
             state.SkipWithError("not one cue per position");
         state.ResumeTiming();
     }
-    window->MediaPlayer1.setObserver({});
+    TForm1Probe::MediaPlayer1(*window).setObserver({});
     window.reset();
 }
 BENCHMARK(GuessThatFindsItsLetter10000Times)->ArgName("sounds")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -16,6 +16,7 @@
 
 #include "tests/support/recordedboxes.h"
 #include "ui/gallows.h"
+#include "tests/ui/formprobe.h"
 #include "ui/messages.h"
 #include "words/wordfile.h"
 #include TRAPELKA_FORM_HEADER
@@ -70,20 +71,20 @@ int main(int argc, char** argv)
     int boxes = 0;
     auto window = std::make_unique<TForm1>(testsupport::boxesTo([&boxes](const ui::BoxRequest&) { ++boxes; }));
     window->show();
-    while (!window->isActivated())
+    while (!TForm1Probe::isActivated(*window))
         QApplication::processEvents();
-    Ui::TForm1& form = window->form();
+    Ui::TForm1& form = TForm1Probe::form(*window);
     form.Zvuky1->setChecked(false);
     const double fileMB = static_cast<double>(size) / (1 << 20);
     const double baseMB = peakMB();
     std::printf("one line of %.0f MB; before: peak RSS %.1f MB\n", fileMB, baseMB);
 
-    timed("load", fileMB, baseMB, [&] { words::loadWordFile(path, window->customWords()); });
+    timed("load", fileMB, baseMB, [&] { words::loadWordFile(path, TForm1Probe::customWords(*window)); });
     std::remove(path.c_str());
     form.Slova1->setChecked(false);
     form.Vlastn1->setChecked(true);
     timed("puzzle start", fileMB, baseMB, [&] { form.Odzatku1->trigger(); });
-    if (window->rules().currentWord().size() != size)
+    if (TForm1Probe::rules(*window).currentWord().size() != size)
         std::printf("the word was not drawn whole\n");
     timed("guess (hit)", fileMB, baseMB, [&] { form.A->click(); });
     timed("guess (miss)", fileMB, baseMB, [&] { form.Z->click(); });

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMetaMethod>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -26,6 +25,16 @@
 namespace {
 
 QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+
+// The keys' handlers in the order of the table of keys.
+constexpr std::array<void (TForm1::*)(), game::KeyCount> KeyHandlers{
+    &TForm1::AClick, &TForm1::BClick, &TForm1::CClick, &TForm1::CWClick, &TForm1::DClick, &TForm1::DWClick,
+    &TForm1::EClick, &TForm1::FClick, &TForm1::GClick, &TForm1::HClick, &TForm1::IClick, &TForm1::JClick,
+    &TForm1::KClick, &TForm1::lClick, &TForm1::MClick, &TForm1::NClick, &TForm1::NWClick, &TForm1::OClick,
+    &TForm1::PClick, &TForm1::QClick, &TForm1::RClick, &TForm1::RWClick, &TForm1::SClick, &TForm1::SWClick,
+    &TForm1::TClick, &TForm1::TWClick, &TForm1::UClick, &TForm1::VClick, &TForm1::WClick, &TForm1::XClick,
+    &TForm1::YClick, &TForm1::ZClick, &TForm1::ZWClick,
+};
 
 } // namespace
 
@@ -57,7 +66,7 @@ TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, QWidget* parent)
     ui->A->setFocus();
 
     // The media players open their starting files once the window is built.
-    openStartingSounds();
+    m_sound.openStartingFiles();
 }
 
 TForm1::~TForm1()
@@ -109,12 +118,9 @@ void TForm1::applyFormProperties()
 
 void TForm1::connectHandlers()
 {
-    // Each key's handler is found by the key's name in the table of keys.
-    const QMetaMethod clicked = QMetaMethod::fromSignal(&QPushButton::clicked);
-    for (int i = 0; i < game::KeyCount; ++i) {
-        const QByteArray handler = latin1(game::LetterKeys[i].name).toLatin1() + "Click()";
-        connect(m_keys[i], clicked, this, metaObject()->method(metaObject()->indexOfSlot(handler.constData())));
-    }
+    // Each key's handler guards itself.
+    for (int i = 0; i < game::KeyCount; ++i)
+        connect(m_keys[i], &QPushButton::clicked, this, KeyHandlers[i]);
     const auto onClick = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
         connect(sender, signal, this, [this, handler] { guarded([=, this] { (this->*handler)(); }); });
     };

@@ -9,8 +9,8 @@
 
 #include "game/game.h"
 #include "game/random.h"
-#include "sound/mediaplayer.h"
 #include "ui/messages.h"
+#include "ui/windowsound.h"
 #include "words/wordfile.h"
 
 namespace Ui { class TForm1; }
@@ -18,6 +18,7 @@ class QAction;
 class QFileDialog;
 class QFontDialog;
 class QPushButton;
+class TForm1Probe;
 
 class TForm1 : public QMainWindow, private game::Host {
     Q_OBJECT
@@ -30,22 +31,9 @@ public:
                     QWidget* parent = nullptr);
     ~TForm1() override;
 
-    Ui::TForm1& form() { return *ui; }
-    game::Game& rules() { return m_game; }
-    game::Random& random() { return m_random; }
-    words::CustomWords& customWords() { return m_custom; }
-    sound::MediaPlayer MediaPlayer1;
-    sound::MediaPlayer MediaPlayer2;
-    // Full paths of the 30 cue files and the music, fixed at the first puzzle start.
-    std::array<std::string, 30> SoundPaths;
-    std::string MusicPath;
-    // True once the activation event has started the first puzzle.
-    bool isActivated() const { return m_activated; }
-
     // The activation event's handler: starts a puzzle.
     void FormActivate();
 
-public slots:
     // Letter keys; each button is connected to the handler named after it.
     void AClick(); void BClick(); void CClick(); void CWClick(); void DClick(); void DWClick();
     void EClick(); void FClick(); void GClick(); void HClick(); void IClick(); void JClick();
@@ -54,7 +42,6 @@ public slots:
     void TClick(); void TWClick(); void UClick(); void VClick(); void WClick(); void XClick();
     void YClick(); void ZClick(); void ZWClick();
 
-public:
     // Menu "Soubor".
     void Odzatku1Click();
     void Vytvoitvlastn1Click();
@@ -85,6 +72,14 @@ public:
     QFileDialog* SaveDialog1();
     QFontDialog* FontDialog1();
 
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class ::TForm1Probe;
+
     // Brings every control up to date with the rules' model: the one place where the
     // model's names meet the form's.
     void syncFromModel();
@@ -92,12 +87,6 @@ public:
     // the error box and the program goes on.
     template <class F> void guarded(F&& handler);
 
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
     // game::Host, answered from the form's controls.
     void message(game::MessageKind kind, std::string_view text, std::string_view word) override;
     void cue(game::Cue cue) override;
@@ -111,8 +100,8 @@ private:
     QAction* difficultyItem(game::Difficulty difficulty) const;
     void applyFormProperties();
     void connectHandlers();
-    // The common body of the letter keys' handlers. It guards itself: the keys reach their
-    // handlers through the meta-object, where no exception may pass.
+    // The common body of the letter keys' handlers. It guards itself: the keys' handlers are
+    // connected straight to the buttons, and no exception may pass Qt's frames.
     void letterClick(std::string_view key);
     // Checks the category's menu item and clears the others.
     void checkCategory(game::Category category);
@@ -120,9 +109,10 @@ private:
     void chooseDifficulty(game::Difficulty difficulty);
     void updateDefaultFrames(QWidget* focused);
     bool moveFocusAmongSiblings(QWidget* from, bool forward);
-    void openStartingSounds();
     void loadHelpText();
 
+    // The players come first, so they outlive every control.
+    ui::WindowSound m_sound;
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<ui::Boxes> m_boxes;
     game::Random m_random;

@@ -3,7 +3,7 @@
 // done; a cue file that is a folder; a cancelled font dialog. Each row ends in the
 // game's error box with its exact text (or in no box at all), the game goes on, and no
 // file is lost or left half-written.
-#include <QtTest>
+#include <QTest>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -36,7 +36,6 @@
 #include "words/cp1250.h"
 #include "words/editorfile.h"
 #include "words/wordfile.h"
-#include TRAPELKA_FORM_HEADER
 
 namespace {
 
@@ -130,7 +129,7 @@ class BadInputTest : public QObject {
     QString home; // the folder with the sound files, where the test starts
     std::unique_ptr<QTemporaryDir> dir;
 
-    Ui::TForm1& f() { return fx.f(); }
+    wintest::Controls& f() { return fx.f(); }
     QString path(const QString& name) const { return dir->filePath(name); }
     QString errorText(const QString& message) const { return message + QLatin1Char('.'); }
 
@@ -140,7 +139,7 @@ class BadInputTest : public QObject {
     {
         fx.create();
         fx.clock = Clock;
-        return fx.show() && fx.w->isActivated();
+        return fx.show() && fx.isActivated();
     }
 
     // Clicks the editor's save picture and answers its dialog with `file`; true when the
@@ -275,7 +274,7 @@ private slots:
         }
         const QString chosen = WordFile(kind) == WordFile::MissingFolder ? path(QStringLiteral("nikde/slova.KIL")) : file;
         const QStringList filesBefore = namesIn(dir->path());
-        words::CustomWords& custom = fx.w->customWords();
+        words::CustomWords& custom = fx.customWords();
         custom.words[0] = "STARÉ";
         custom.count = 1;
 
@@ -336,8 +335,8 @@ private slots:
         draw.randomize();
         const std::string& next = custom.words.at(draw.draw(std::uint32_t(std::max(custom.count, 0))));
         f().Odzatku1->trigger();
-        QVERIFY(fx.w->rules().currentWord() == next);
-        QCOMPARE(qint64(fx.w->rules().model().mask.size()), qint64(next.size()));
+        QVERIFY(fx.rules().currentWord() == next);
+        QCOMPARE(qint64(fx.rules().model().mask.size()), qint64(next.size()));
         // The label shows at most a bounded part of a mask of any length (2048 characters).
         QCOMPARE(qint64(f().Label2->text().size()), std::min<qint64>(qint64(next.size()), 2048));
         QCOMPARE(fx.boxes.size(), box.isEmpty() ? 0 : 1);
@@ -643,7 +642,7 @@ private slots:
         QTest::mouseClick(f().O, Qt::LeftButton); // a hit: its cue plays
         QCOMPARE(fx.boxes.size(), 1);
         QCOMPARE(f().Label2->text(), QStringLiteral("?O?O"));
-        QVERIFY(fx.w->MediaPlayer1.isOpen());
+        QVERIFY(fx.MediaPlayer1().isOpen());
         QCOMPARE(namesIn(dir->path()), filesBefore);
     }
 };

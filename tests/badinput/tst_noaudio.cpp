@@ -1,7 +1,7 @@
 // A machine without any sound output (ctest names an audio driver that does not exist):
 // the real window still starts, plays every cue and the music into silence without a
 // box, and still checks its sound files.
-#include <QtTest>
+#include <QTest>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -31,8 +31,8 @@ private slots:
         fx.create();
         fx.clock = 4242;
         QVERIFY(fx.show());
-        Ui::TForm1& f = fx.f();
-        QVERIFY(fx.w->isActivated());
+        wintest::Controls& f = fx.f();
+        QVERIFY(fx.isActivated());
         QVERIFY(!f.Label2->text().isEmpty()); // the first puzzle started
         QVERIFY(f.Zvuky1->isChecked());
 
@@ -41,7 +41,7 @@ private slots:
         QTest::mouseClick(f.O, Qt::LeftButton); // a hit: cue 2, twice
         QCOMPARE(f.Label2->text(), QStringLiteral("?O?O"));
         QVERIFY(f.Image1->isVisible());
-        QVERIFY(fx.w->MediaPlayer1.isOpen());
+        QVERIFY(fx.MediaPlayer1().isOpen());
         QCOMPARE(sound::audioDriverName(), std::string("dummy")); // the silent stand-in
 
         f.Hudba1->trigger();

@@ -44,7 +44,7 @@ class AccessibilityTest : public QObject {
     wintest::Window fx;
     QStringList figureAtMessage; // the figure's description while each message was open
 
-    Ui::TForm1& f() { return fx.f(); }
+    wintest::Controls& f() { return fx.f(); }
     QPushButton* key(int index) { return fx.key(index); }
 
 private slots:
@@ -168,7 +168,7 @@ private slots:
         // Keys 1 .. allowed (B, C, Č, ...) all miss the word "A".
         for (int miss = 1; miss < allowed; ++miss) {
             QTest::mouseClick(key(miss), Qt::LeftButton);
-            QCOMPARE(allowed - game::missesLeft(fx.w->rules().model(), game::Difficulty(rule)), miss);
+            QCOMPARE(allowed - game::missesLeft(fx.rules().model(), game::Difficulty(rule)), miss);
             QCOMPARE(figure->text(QAccessible::Description), ui::missesLeftText(allowed - miss));
         }
         QVERIFY(figureAtMessage.isEmpty());

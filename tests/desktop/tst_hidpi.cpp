@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "ui/pictures/pictures.h"
 #include "ui/widgets/picture.h"
 
 namespace {
@@ -34,15 +35,15 @@ bool playMisses(wintest::Window& fx)
     return true;
 }
 
-QImage grabScene(TForm1& w) { return w.form().ClientArea->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage grabScene(wintest::Controls& f) { return f.ClientArea->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The rectangles, in logical pixels, of the visible controls on the scene other than
 // IMAGE0 itself: everything else of the scene is plain sky or grass.
-QList<QRect> controlsOnScene(TForm1& w)
+QList<QRect> controlsOnScene(wintest::Controls& f)
 {
     QList<QRect> rects;
-    for (QWidget* child : w.form().ClientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child != w.form().IMAGE0 && child->isVisible())
+    for (QWidget* child : f.ClientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != f.IMAGE0 && child->isVisible())
             rects << child->geometry();
     return rects;
 }
@@ -60,7 +61,7 @@ private slots:
     {
         QVERIFY(playMisses(fx));
         QVERIFY(fx.f().Image10->isVisible());
-        scene = grabScene(*fx.w);
+        scene = grabScene(fx.f());
     }
 
     void cleanupTestCase() { fx.destroy(); }
@@ -68,9 +69,9 @@ private slots:
     void theWindowDoublesInDevicePixels()
     {
         QCOMPARE(fx.w->devicePixelRatio(), 2.0);
-        const QSize client = fx.w->form().ClientArea->size();
+        const QSize client = fx.f().ClientArea->size();
         QCOMPARE(client, fx.w->property("clientWidth").toInt() == 338 ? QSize(338, 419) : QSize(275, 400));
-        const QPixmap grab = fx.w->form().ClientArea->grab();
+        const QPixmap grab = fx.f().ClientArea->grab();
         QCOMPARE(grab.devicePixelRatio(), 2.0);
         QCOMPARE(grab.size(), client * 2);
     }
@@ -91,10 +92,10 @@ private slots:
     {
         // Wherever no control lies on the scene, the grab is the background's double
         // drawing pixel for pixel: blue sky above the horizon, green grass below it.
-        const QImage background = QImage(QStringLiteral(":/pictures/IMAGE0@2x.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage background = QImage(pictures::file(QStringLiteral("IMAGE0"), 2)).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(background.size(), QSize(538, SceneHeight) * 2);
-        const QList<QRect> controls = controlsOnScene(*fx.w);
-        const int width = fx.w->form().ClientArea->width();
+        const QList<QRect> controls = controlsOnScene(fx.f());
+        const int width = fx.f().ClientArea->width();
         int sky = 0, grass = 0, other = 0;
         for (int y = 0; y < SceneHeight * 2; ++y) {
             for (int x = 0; x < width * 2; ++x) {
@@ -117,11 +118,11 @@ private slots:
     {
         // The post's rows below the beam and above the mound, where nothing lies over it:
         // its outline and grain stay as sharp as drawn, with no colour blended in.
-        const QImage drawing = QImage(QStringLiteral(":/pictures/Image2@2x.png")).convertToFormat(QImage::Format_RGB32);
-        const QRect post = fx.w->form().Image2->geometry();
+        const QImage drawing = QImage(pictures::file(QStringLiteral("Image2"), 2)).convertToFormat(QImage::Format_RGB32);
+        const QRect post = fx.f().Image2->geometry();
         QCOMPARE(drawing.size(), post.size() * 2);
-        const int first = fx.w->form().Image3->geometry().bottom() + 1 - post.top();
-        const int last = fx.w->form().Image1->geometry().top() - 1 - post.top();
+        const int first = fx.f().Image3->geometry().bottom() + 1 - post.top();
+        const int last = fx.f().Image1->geometry().top() - 1 - post.top();
         QVERIFY(last - first > 150);
         int orange = 0, black = 0;
         for (int y = first * 2; y <= last * 2 + 1; ++y) {
@@ -157,7 +158,7 @@ private slots:
 
         // The figure: parts 1 to 10, where they lie on the scene.
         QRect figure;
-        for (QWidget* part : {static_cast<QWidget*>(fx.w->form().Image1), static_cast<QWidget*>(fx.w->form().Image10)})
+        for (QWidget* part : {static_cast<QWidget*>(fx.f().Image1), static_cast<QWidget*>(fx.f().Image10)})
             figure |= part->geometry();
         for (int k = 2; k <= 9; ++k)
             figure |= fx.w->findChild<QWidget*>(QStringLiteral("Image%1").arg(k))->geometry();
@@ -186,7 +187,7 @@ int main(int argc, char* argv[])
     const QString reference = qEnvironmentVariable(ReferenceVariable);
     if (!reference.isEmpty()) {
         wintest::Window fx;
-        const bool saved = playMisses(fx) && grabScene(*fx.w).save(reference);
+        const bool saved = playMisses(fx) && grabScene(fx.f()).save(reference);
         fx.destroy();
         return saved ? 0 : 1;
     }

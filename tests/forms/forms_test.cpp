@@ -1,5 +1,6 @@
-// Checks one form description (the layout is chosen at build time) control by control: class,
-// parent, geometry, visibility at start, drawing and tab order, texts, fonts and the menu.
+// Checks one form description (the layout is the one the program is linked with) control by
+// control: class, parent, geometry, visibility at start, drawing and tab order, texts, fonts
+// and the menu.
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,21 +13,21 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include TRAPELKA_FORM_HEADER
+#include "formsetup.h"
 
 namespace {
 
-constexpr bool Large = TRAPELKA_LARGE_LAYOUT;
+const bool Large = formIsLarge();
 
 template <typename T>
-constexpr T byLayout(T standard, T large)
+T byLayout(T standard, T large)
 {
     return Large ? large : standard;
 }
 
-using Member = QObject *(*)(const Ui::TForm1 &);
+using Member = QObject *(*)(const wintest::Controls &);
 // The member's name as text and an accessor, so that every row also proves the member exists.
-#define MEMBER(name) #name, [](const Ui::TForm1 &ui) -> QObject * { return ui.name; }
+#define MEMBER(name) #name, [](const wintest::Controls &ui) -> QObject * { return ui.name; }
 
 enum Start { Shown, Hidden };
 
@@ -280,12 +281,12 @@ private:
     QWidget *widget(const QString &name) const;
 
     QMainWindow m_window;
-    Ui::TForm1 m_ui;
+    wintest::Controls m_ui; // the generated form class's members
 };
 
 void FormsTest::initTestCase()
 {
-    m_ui.setupUi(&m_window);
+    m_ui = setUpForm(m_window);
 }
 
 QWidget *FormsTest::widget(const QString &name) const

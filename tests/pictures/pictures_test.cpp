@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QTest>
@@ -31,8 +32,7 @@ const QRgb Sun = qRgb(0xFF, 0xFF, 0x00);
 
 QImage picture(const QString &name, int scale)
 {
-    const QString file = QStringLiteral(":/pictures/%1%2.png").arg(name, scale == 2 ? QStringLiteral("@2x") : QString());
-    return QImage(file).convertToFormat(QImage::Format_ARGB32);
+    return QImage(pictures::file(name, scale)).convertToFormat(QImage::Format_ARGB32);
 }
 
 // The colour of logical pixel (x, y) of a picture drawn at `scale`; every device pixel under it
@@ -85,7 +85,7 @@ private slots:
     void laterPartsRepeatTheFigureTheyAreDrawnOver();
     void iconsHaveTheirSizeAndTransparentCorners_data();
     void iconsHaveTheirSizeAndTransparentCorners();
-    void loadGivesTheDoubleDrawingOnDenseScreens();
+    void denseScreensTakeTheDoubleDrawing();
 };
 
 void PicturesTest::everyPictureHasItsSizeAndADrawingAtDoubleSize_data()
@@ -379,17 +379,22 @@ void PicturesTest::iconsHaveTheirSizeAndTransparentCorners()
     QVERIFY(opaque > image.width() * image.height() / 5);
 }
 
-void PicturesTest::loadGivesTheDoubleDrawingOnDenseScreens()
+void PicturesTest::denseScreensTakeTheDoubleDrawing()
 {
-    const QPixmap plain = pictures::load(QStringLiteral("IMAGE0"), 1.0);
+    const QPixmap plain(pictures::file(QStringLiteral("IMAGE0"), 1.0));
     QCOMPARE(plain.size(), QSize(538, 400));
     QCOMPARE(plain.devicePixelRatio(), 1.0);
-    const QPixmap dense = pictures::load(QStringLiteral("IMAGE0"), 2.0);
+    const QPixmap dense(pictures::file(QStringLiteral("IMAGE0"), 2.0));
     QCOMPARE(dense.size(), QSize(1076, 800));
     QCOMPARE(dense.devicePixelRatio(), 2.0);
     QCOMPARE(dense.deviceIndependentSize(), QSizeF(538, 400));
-    QVERIFY(pictures::load(QStringLiteral("NoSuchPicture"), 2.0).isNull());
+    QVERIFY(QPixmap(pictures::file(QStringLiteral("NoSuchPicture"), 2.0)).isNull());
 }
 
-QTEST_MAIN(PicturesTest)
+int runPicturesTest(int argc, char **argv)
+{
+    PicturesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "pictures_test.moc"

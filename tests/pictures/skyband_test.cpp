@@ -13,8 +13,7 @@ const QRgb Sky = qRgb(0x00, 0x00, 0xFF);
 
 QImage background(int scale)
 {
-    const QString file = QStringLiteral(":/pictures/IMAGE0%1.png").arg(scale == 2 ? QStringLiteral("@2x") : QString());
-    return QImage(file).convertToFormat(QImage::Format_RGB32);
+    return QImage(pictures::file(QStringLiteral("IMAGE0"), scale)).convertToFormat(QImage::Format_RGB32);
 }
 
 // Device pixels of `area` (in logical pixels) that are not sky.
@@ -62,5 +61,10 @@ private slots:
     }
 };
 
-QTEST_MAIN(SkyBandTest)
+int runSkyBandTest(int argc, char **argv)
+{
+    SkyBandTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "skyband_test.moc"

@@ -45,7 +45,7 @@ class EditorTest : public QObject {
     Window fx;
     std::unique_ptr<QTemporaryDir> dir;
 
-    Ui::TForm1& f() { return fx.f(); }
+    wintest::Controls& f() { return fx.f(); }
     QString path(const QString& name) const { return dir->filePath(name); }
 
     bool write(const QString& name, const QByteArray& bytes)
@@ -75,8 +75,8 @@ class EditorTest : public QObject {
     QStringList customWords()
     {
         QStringList entries;
-        for (int i = 0; i < fx.w->customWords().count; ++i)
-            entries << wintest::unicode(fx.w->customWords().words[i]);
+        for (int i = 0; i < fx.customWords().count; ++i)
+            entries << wintest::unicode(fx.customWords().words[i]);
         return entries;
     }
     QStringList checkedCategories()
@@ -152,15 +152,15 @@ private slots:
         QVERIFY(write(QStringLiteral("two.KIL"), cp1250(QStringLiteral("ŽÁBA\r\nPES"))));
 
         QVERIFY(loadForGame(path(QStringLiteral("empty.KIL"))));
-        QCOMPARE(fx.w->customWords().count, 0);
+        QCOMPARE(fx.customWords().count, 0);
         f().Odzatku1->trigger();
         QCOMPARE(fx.word(), QString()); // nothing was ever loaded
         QCOMPARE(fx.mask(), QString());
 
         QVERIFY(loadForGame(path(QStringLiteral("two.KIL"))));
-        QCOMPARE(fx.w->customWords().count, 2);
+        QCOMPARE(fx.customWords().count, 2);
         QVERIFY(loadForGame(path(QStringLiteral("ctrlz.KIL"))));
-        QCOMPARE(fx.w->customWords().count, 0);
+        QCOMPARE(fx.customWords().count, 0);
         for (uint clock : {5u, 4242u, 77777u}) {
             fx.clock = clock;
             f().Odzatku1->trigger();
@@ -169,7 +169,7 @@ private slots:
         }
         QVERIFY(loadForGame(path(QStringLiteral("missing.KIL")))); // a failed open leaves no entry either
         QCOMPARE(fx.boxes.size(), 1);
-        QCOMPARE(fx.w->customWords().count, 0);
+        QCOMPARE(fx.customWords().count, 0);
         f().Odzatku1->trigger();
         QCOMPARE(fx.word(), QStringLiteral("ŽÁBA"));
     }
@@ -199,7 +199,7 @@ private slots:
         }
         QVERIFY(write(QStringLiteral("old.KIL"), "KOS\r\nSOVA\r\n"));
         QVERIFY(loadForGame(path(QStringLiteral("old.KIL"))));
-        QCOMPARE(fx.w->customWords().count, 2);
+        QCOMPARE(fx.customWords().count, 2);
         const QString runningMask = fx.mask();
 
         // A folder cannot be chosen in the dialog; one that appears under the chosen name
@@ -216,7 +216,7 @@ private slots:
         // What was done before the open stays done.
         QCOMPARE(checkedCategories(), QStringList{QStringLiteral("Vlastn1")});
         QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - ") + target);
-        QCOMPARE(fx.w->customWords().count, 0);
+        QCOMPARE(fx.customWords().count, 0);
         QCOMPARE(fx.mask(), runningMask);
         f().Odzatku1->trigger();
         QCOMPARE(fx.word(), QStringLiteral("KOS"));
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(loadForGame(QString()));
         QCOMPARE(checkedCategories(), QStringList{QStringLiteral("Slova1")});
         QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - Slova"));
-        QCOMPARE(fx.w->customWords().count, 0);
+        QCOMPARE(fx.customWords().count, 0);
 
         QVERIFY(openInEditor(QString()));
         QVERIFY(saveFromEditor(QString()));
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(f().Edit1->text(), path(QStringLiteral("out.KIL")));
         // Saving loads nothing into the game.
         QCOMPARE(checkedCategories(), QStringList{QStringLiteral("Slova1")});
-        QCOMPARE(fx.w->customWords().count, 0);
+        QCOMPARE(fx.customWords().count, 0);
 
         QVERIFY(loadForGame(path(QStringLiteral("out.KIL"))));
         QCOMPARE(customWords(), entries);

@@ -14,7 +14,7 @@ class HelpTest : public QObject {
     Q_OBJECT
 
     Window fx;
-    Ui::TForm1& f() { return fx.f(); }
+    wintest::Controls& f() { return fx.f(); }
 
 private slots:
     void init()

@@ -1,7 +1,7 @@
 // How the controls read on the blue sky, checked on the pixels the window draws: the
 // group boxes' frames and captions, the spin edit's buttons, the letter keys' corners and
 // default frame, the menus' check marks, and the text smoothing of the two headings.
-#include <QtTest>
+#include <QTest>
 #include <QMenu>
 #include <QSpinBox>
 
@@ -35,7 +35,7 @@ class LookTest : public QObject {
     Q_OBJECT
 
     wintest::Window win;
-    Ui::TForm1& f() { return win.f(); }
+    wintest::Controls& f() { return win.f(); }
 
 private slots:
     void init()

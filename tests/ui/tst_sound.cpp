@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
-#include "fixtures.h" // MixerTicks and the short MIDI file of the media player's tests
+#include "tests/sound/fixtures.h" // MixerTicks and the short MIDI file of the media player's tests
 #include "game/cues.h"
 #include "sound/mediaplayer.h"
 
@@ -46,13 +46,13 @@ class SoundTest : public QObject {
     QStringList cuesAtBox; // `cues` as it stood when the last box opened
     bool cueSoundingAtBox = false;
 
-    Ui::TForm1& f() { return fx.f(); }
+    wintest::Controls& f() { return fx.f(); }
 
     // Builds the window in the current directory and records what both players do.
     void create()
     {
         fx.create();
-        fx.w->MediaPlayer1.setObserver([this](const char* action, const std::string& file) {
+        fx.MediaPlayer1().setObserver([this](const char* action, const std::string& file) {
             const QString name = QString::fromStdString(file);
             if (qstrcmp(action, "close") == 0)
                 return; // every open closes the cue before; that is the player's own business
@@ -60,12 +60,12 @@ class SoundTest : public QObject {
             if (qstrcmp(action, "open") == 0)
                 cuePaths << name;
         });
-        fx.w->MediaPlayer2.setObserver([this](const char* action, const std::string& file) {
+        fx.MediaPlayer2().setObserver([this](const char* action, const std::string& file) {
             music << QLatin1String(action) + QLatin1Char(' ') + QString::fromStdString(file);
         });
         fx.onBox = [this](const ui::BoxRequest&) {
             cuesAtBox = cues;
-            cueSoundingAtBox = fx.w->MediaPlayer1.isPlaying();
+            cueSoundingAtBox = fx.MediaPlayer1().isPlaying();
         };
     }
 
@@ -128,7 +128,7 @@ private slots:
         Window::click(f().A);
         QCOMPARE(cues, (QStringList{QStringLiteral("open ") + file, QStringLiteral("play ") + file}));
         QCOMPARE(cuePaths, QStringList{QDir(home).filePath(file)});
-        QVERIFY(fx.w->MediaPlayer1.isOpen());
+        QVERIFY(fx.MediaPlayer1().isOpen());
         QVERIFY(f().Image1->isVisible());
     }
 
@@ -251,7 +251,7 @@ private slots:
             Window::click(key);
         QCOMPARE(fx.boxes.size(), 2);
         QVERIFY(cues.isEmpty());
-        QCOMPARE(QFileInfo(QString::fromStdString(fx.w->MediaPlayer1.fileName())).fileName(), QStringLiteral("TRPTRP.WAV"));
+        QCOMPARE(QFileInfo(QString::fromStdString(fx.MediaPlayer1().fileName())).fileName(), QStringLiteral("TRPTRP.WAV"));
 
         music.clear();
         f().Hudba1->trigger();
@@ -268,20 +268,20 @@ private slots:
     void theFirstPuzzleStartFixesEverySoundPathInTheCurrentFolder()
     {
         create();
-        QCOMPARE(fx.w->MediaPlayer2.fileName(), std::string("TRAPELKA.MID"));
-        QVERIFY(fx.w->MusicPath.empty());
-        QVERIFY(std::all_of(fx.w->SoundPaths.begin(), fx.w->SoundPaths.end(), [](auto& p) { return p.empty(); }));
+        QCOMPARE(fx.MediaPlayer2().fileName(), std::string("TRAPELKA.MID"));
+        QVERIFY(fx.MusicPath().empty());
+        QVERIFY(std::all_of(fx.SoundPaths().begin(), fx.SoundPaths().end(), [](auto& p) { return p.empty(); }));
         QVERIFY(fx.show());
 
         const QString musicPath = QDir(home).filePath(QStringLiteral("TRAPELKA.MID"));
-        QCOMPARE(QString::fromStdString(fx.w->MediaPlayer2.fileName()), musicPath);
-        QCOMPARE(QString::fromStdString(fx.w->MusicPath), musicPath);
+        QCOMPARE(QString::fromStdString(fx.MediaPlayer2().fileName()), musicPath);
+        QCOMPARE(QString::fromStdString(fx.MusicPath()), musicPath);
         // The file opened by its bare name at creation is opened again by its full path.
         QCOMPARE(music, (QStringList{QStringLiteral("close TRAPELKA.MID"), QStringLiteral("open ") + musicPath}));
-        QVERIFY(fx.w->MediaPlayer2.isOpen());
-        QVERIFY(!fx.w->MediaPlayer2.isPlaying()); // only "Hudba" starts the music
+        QVERIFY(fx.MediaPlayer2().isOpen());
+        QVERIFY(!fx.MediaPlayer2().isPlaying()); // only "Hudba" starts the music
         QStringList paths;
-        for (const std::string& path : fx.w->SoundPaths)
+        for (const std::string& path : fx.SoundPaths())
             paths << QString::fromStdString(path);
         QStringList expected;
         for (const QString& name : cueFileNames())
@@ -296,7 +296,7 @@ private slots:
         clearCues();
         Window::click(f().A);
         QCOMPARE(cuePaths, QStringList{QDir(home).filePath(QStringLiteral("TRP1.WAV"))});
-        QCOMPARE(QString::fromStdString(fx.w->MediaPlayer2.fileName()), musicPath);
+        QCOMPARE(QString::fromStdString(fx.MediaPlayer2().fileName()), musicPath);
         QCOMPARE(music.size(), 2); // no set-up again
         QVERIFY(fx.boxes.isEmpty());
     }
@@ -307,7 +307,7 @@ private slots:
         QVERIFY(fx.show());
         QVERIFY(sound::ensureAudioOutput());
         soundtest::MixerTicks ticks;
-        sound::MediaPlayer& player = fx.w->MediaPlayer2;
+        sound::MediaPlayer& player = fx.MediaPlayer2();
         const QString musicPath = QDir(home).filePath(QStringLiteral("TRAPELKA.MID"));
         music.clear();
         QVERIFY(!f().Hudba1->isChecked());
@@ -353,7 +353,7 @@ private slots:
         QVERIFY(fx.show());
         QVERIFY(sound::ensureAudioOutput());
         soundtest::MixerTicks ticks;
-        sound::MediaPlayer& player = fx.w->MediaPlayer2;
+        sound::MediaPlayer& player = fx.MediaPlayer2();
         music.clear();
 
         f().Hudba1->trigger();
@@ -391,9 +391,9 @@ private slots:
         QVERIFY2(fx.boxes[0].text.startsWith(QStringLiteral("Cannot open ") + missing), qPrintable(fx.boxes[0].text));
         QVERIFY(fx.boxes[0].text.endsWith(QLatin1Char('.')));
         QVERIFY(fx.mask().isEmpty()); // no word was drawn
-        QVERIFY(fx.w->rules().currentWord().empty());
-        QVERIFY(!fx.w->rules().isSoundSetUp());
-        QVERIFY(!fx.w->MediaPlayer2.isOpen());
+        QVERIFY(fx.rules().currentWord().empty());
+        QVERIFY(!fx.rules().isSoundSetUp());
+        QVERIFY(!fx.MediaPlayer2().isOpen());
 
         // "Hudba" with nothing open is refused and its mark stays, either way.
         f().Hudba1->trigger();
@@ -412,15 +412,15 @@ private slots:
         QCOMPARE(fx.boxes.size(), 4);
         QCOMPARE(fx.boxes[3].text, fx.boxes[0].text);
         QVERIFY(fx.mask().isEmpty());
-        QVERIFY(!fx.w->rules().isSoundSetUp());
+        QVERIFY(!fx.rules().isSoundSetUp());
 
         QVERIFY(QDir::setCurrent(home));
         f().Odzatku1->trigger();
         QCOMPARE(fx.boxes.size(), 4);
         QVERIFY(!fx.mask().isEmpty());
-        QVERIFY(fx.w->rules().isSoundSetUp());
-        QCOMPARE(QString::fromStdString(fx.w->MediaPlayer2.fileName()), QDir(home).filePath(QStringLiteral("TRAPELKA.MID")));
-        QVERIFY(fx.w->MediaPlayer2.isOpen());
+        QVERIFY(fx.rules().isSoundSetUp());
+        QCOMPARE(QString::fromStdString(fx.MediaPlayer2().fileName()), QDir(home).filePath(QStringLiteral("TRAPELKA.MID")));
+        QVERIFY(fx.MediaPlayer2().isOpen());
         f().Hudba1->trigger();
         QVERIFY(f().Hudba1->isChecked());
         QCOMPARE(fx.boxes.size(), 4);
@@ -450,7 +450,7 @@ private slots:
         QVERIFY2(fx.boxes[0].text.startsWith(QStringLiteral("Cannot open ") + missing), qPrintable(fx.boxes[0].text));
         QVERIFY(fx.boxes[0].text.endsWith(QLatin1Char('.')));
         QVERIFY(cues.isEmpty());
-        QVERIFY(!fx.w->MediaPlayer1.isOpen());
+        QVERIFY(!fx.MediaPlayer1().isOpen());
         QVERIFY(f().Image11->isVisible()); // what the miss did before its sound stays done
         QVERIFY(f().B->isHidden());
         QCOMPARE(f().Label3->text(), QStringLiteral("0"));

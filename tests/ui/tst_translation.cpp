@@ -50,7 +50,7 @@ private slots:
     {
         fx.create();
         QVERIFY(fx.show());
-        Ui::TForm1& f = fx.f();
+        wintest::Controls& f = fx.f();
         QCOMPARE(f.Soubor1->title(), QStringLiteral("&Soubor"));
         QCOMPARE(f.About1->text(), QStringLiteral("About..."));
         QCOMPARE(f.Button3->text(), QStringLiteral("OK"));

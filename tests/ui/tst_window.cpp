@@ -63,7 +63,7 @@ class WindowTest : public QObject {
     Window fx;
     QList<Seen> seen;
 
-    Ui::TForm1& f() { return fx.f(); }
+    wintest::Controls& f() { return fx.f(); }
     bool large() const { return fx.large(); }
     QImage scene() { return f().ClientArea->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     static void click(QPushButton* key) { Window::click(key); }
@@ -143,7 +143,7 @@ private slots:
 
     void activationStartsExactlyOnePuzzle()
     {
-        QVERIFY(fx.w->isActivated());
+        QVERIFY(fx.isActivated());
         QCOMPARE(fx.clockCalls, 1);
         const QString mask = f().Label2->text();
         QVERIFY(!mask.isEmpty());
@@ -289,7 +289,7 @@ private slots:
         QVERIFY(f().GroupBox1->isVisible());
         f().Kolikslovbudehdat1->trigger();
         QVERIFY(f().GroupBox1->isVisible());
-        game::Model& model = fx.w->rules().model();
+        game::Model& model = fx.rules().model();
         model.wonGauge.setProgress(6);
         model.finishedGauge.setProgress(8);
         model.finished = 8;
@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(f().Gauge2->progress(), 5);
         QCOMPARE(f().Label3->text(), QStringLiteral("8"));
 
-        fx.w->guarded([this] { fx.w->FormActivate(); });
+        fx.guarded([this] { fx.w->FormActivate(); });
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].box.kind, ui::BoxKind::Custom);
         QCOMPARE(seen[0].box.text, QStringLiteral("Vyhráls na 100%. A jedeme znovu."));
@@ -312,7 +312,7 @@ private slots:
 
     void znovuResetsTheGaugesButNotTheFinishedCount()
     {
-        game::Model& model = fx.w->rules().model();
+        game::Model& model = fx.rules().model();
         model.wonGauge.setProgress(1);
         model.finishedGauge.setProgress(2);
         model.finished = 2;
@@ -427,8 +427,8 @@ private slots:
         QCOMPARE(image.pixel(150, 303), Grass);
         QCOMPARE(image.pixel(f().Image13->x() + 10, 303), Grass);
 
-        fx.w->rules().model().sunTop = 273;
-        fx.w->syncFromModel();
+        fx.rules().model().sunTop = 273;
+        fx.syncFromModel();
         image = scene();
         const QRect sun = f().Image12->geometry();
         QVERIFY(countColour(image, QRect(sun.x(), 273, sun.width(), 27), Sun) > 100);
@@ -449,31 +449,31 @@ private slots:
     {
         QFETCH(int, part);
         QFETCH(QString, patch);
-        game::Model& model = fx.w->rules().model();
+        game::Model& model = fx.rules().model();
         for (int k = 1; k <= part; ++k)
             model.parts[k] = true;
-        fx.w->syncFromModel();
+        fx.syncFromModel();
         const QRect area = fx.w->findChild<QLabel*>(patch)->geometry();
         QImage image = scene();
         QVERIFY(countColour(image, area, Sky) < area.width() * area.height());
         model.patches[game::OverPart8 + (part - 8)] = true;
-        fx.w->syncFromModel();
+        fx.syncFromModel();
         image = scene();
         QCOMPARE(countColour(image, area, Sky), area.width() * area.height());
     }
 
     void theHangedManShowsNoArrowAtHisRestingWidth()
     {
-        game::Model& model = fx.w->rules().model();
+        game::Model& model = fx.rules().model();
         for (int k = 1; k <= 11; ++k)
             model.parts[k] = true;
-        fx.w->syncFromModel();
+        fx.syncFromModel();
         const QRect man = f().Image11->geometry();
         QCOMPARE(man.width(), 35);
         const QRect right(man.x() + 35, man.y(), 42, man.height());
         QCOMPARE(countColour(scene(), right, Red), 0);
         model.lastPartWidth = 77;
-        fx.w->syncFromModel();
+        fx.syncFromModel();
         QVERIFY(countColour(scene(), right, Red) > 20);
     }
 
@@ -492,11 +492,11 @@ private slots:
 
     void konecClosesWithoutAQuestion()
     {
-        QVERIFY(fx.w->rules().isSoundSetUp());
+        QVERIFY(fx.rules().isSoundSetUp());
         f().Konec1->trigger();
         QVERIFY(fx.w->isHidden());
         QVERIFY(seen.isEmpty());
-        QVERIFY(!fx.w->rules().isSoundSetUp());
+        QVERIFY(!fx.rules().isSoundSetUp());
     }
 };
 

@@ -3,24 +3,27 @@
 // shown, a clock that the test sets, a word that the test chooses, its keys pressed, and
 // answers to the window's modal dialogs given from inside their loops. The helpers return
 // what they found; the tests assert it.
-#include <QtTest>
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
 
 #include "game/keys.h"
+#include "tests/support/controls.h"
 #include "tests/support/recordedboxes.h"
+#include "tests/ui/formprobe.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
 #include "words/cp1250.h"
-#include TRAPELKA_FORM_HEADER
 
 namespace wintest {
 
@@ -47,10 +50,14 @@ public:
             if (onBox)
                 onBox(box);
         }));
-        w->random().setClock([this] {
+        random().setClock([this] {
             ++clockCalls;
             return clock;
         });
+        QStringList missing;
+        m_controls = Controls::find(*w, &missing);
+        if (!missing.isEmpty())
+            qFatal("the window lacks the controls %s", qPrintable(missing.join(QLatin1Char(' '))));
     }
 
     // Shows the window; its first activation starts the first puzzle.
@@ -63,19 +70,33 @@ public:
     void destroy()
     {
         w.reset();
+        m_controls = {};
         onBox = nullptr;
     }
 
-    Ui::TForm1& f() { return w->form(); }
+    // The form's controls, typed and named as the form names them.
+    Controls& f() { return m_controls; }
     bool large() const { return w->property("clientWidth").toInt() == 338; }
     QString mask() { return f().Label2->text(); }
-    QString word() const { return unicode(w->rules().currentWord()); }
+    QString word() const { return unicode(TForm1Probe::rules(*w).currentWord()); }
+
+    // What the window keeps to itself, reached through the probe.
+    game::Game& rules() { return TForm1Probe::rules(*w); }
+    game::Random& random() { return TForm1Probe::random(*w); }
+    words::CustomWords& customWords() { return TForm1Probe::customWords(*w); }
+    bool isActivated() const { return TForm1Probe::isActivated(*w); }
+    sound::MediaPlayer& MediaPlayer1() { return TForm1Probe::MediaPlayer1(*w); }
+    sound::MediaPlayer& MediaPlayer2() { return TForm1Probe::MediaPlayer2(*w); }
+    auto& SoundPaths() { return TForm1Probe::SoundPaths(*w); }
+    std::string& MusicPath() { return TForm1Probe::MusicPath(*w); }
+    void syncFromModel() { TForm1Probe::syncFromModel(*w); }
+    template <class F> void guarded(F&& handler) { TForm1Probe::guarded(*w, std::forward<F>(handler)); }
 
     // Starts a new puzzle with "Znovu" whose word is `word`, the one entry of a custom list.
     [[nodiscard]] bool startWith(const QString& word)
     {
-        w->customWords().words[0] = words::toCp1250(word.toStdString());
-        w->customWords().count = 1;
+        customWords().words[0] = words::toCp1250(word.toStdString());
+        customWords().count = 1;
         for (QAction* a : {f().Slova1, f().Msta1, f().Jmna1, f().Pota1, f().Pslov1, f().Faunaaflra1})
             a->setChecked(false);
         f().Vlastn1->setChecked(true);
@@ -110,6 +131,9 @@ public:
                 QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
+
+private:
+    Controls m_controls;
 };
 
 // Runs `open`, which brings up `dialog`, and answers the dialog from inside its modal

@@ -1,15 +1,16 @@
 #include "ui/pictures/pictures.h"
 
-#include <QIcon>
+#include <QFile>
 
 namespace pictures {
 
-QPixmap load(const QString &name, qreal devicePixelRatio)
+QString file(const QString &name, qreal devicePixelRatio)
 {
-    const QString plain = QStringLiteral(":/pictures/") + name + QStringLiteral(".png");
-    // qt_findAtNxFile falls back to the plain file when no "@2x" drawing exists; the image reader
-    // gives a file named "@2x" a device pixel ratio of 2.
-    return QPixmap(qt_findAtNxFile(plain, devicePixelRatio));
+    const QString base = QStringLiteral(":/pictures/") + name;
+    if (devicePixelRatio > 1 && QFile::exists(base + QStringLiteral("@2x.png")))
+        return base + QStringLiteral("@2x.png");
+    const QString plain = base + QStringLiteral(".png");
+    return QFile::exists(plain) ? plain : QString();
 }
 
 } // namespace pictures

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QPixmap>
 #include <QString>
+#include <QtGlobal>
 
 namespace pictures {
 
-// The picture ":/pictures/<name>.png" for a screen of the given device pixel ratio. Above 1 it is
-// the drawing made at double resolution, whose devicePixelRatio() is 2, so it shows at the same
-// logical size with twice the detail. Qt does not pick that drawing by itself when a QPixmap is
-// made from the plain name. A name without a picture gives a null pixmap.
-QPixmap load(const QString &name, qreal devicePixelRatio);
+// The resource file of the picture `name` for a screen of the given device pixel ratio: above 1
+// its "@2x" drawing when there is one, whose name gives a pixmap made from it the pixel ratio 2,
+// so it shows at the plain drawing's size with twice the detail; else ":/pictures/<name>.png".
+// Empty when there is no such picture. Qt does not pick that drawing by itself from the plain
+// name.
+QString file(const QString &name, qreal devicePixelRatio);
 
 } // namespace pictures

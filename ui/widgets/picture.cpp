@@ -1,9 +1,10 @@
 #include "picture.h"
 
-#include <QFile>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "ui/pictures/pictures.h"
 
 Picture::Picture(QWidget *parent) : QWidget(parent)
 {
@@ -15,7 +16,8 @@ Picture::Picture(QWidget *parent) : QWidget(parent)
 void Picture::setPicture(const QString &name)
 {
     m_picture = name;
-    m_file = name.isEmpty() ? QString() : pictureFile(name);
+    // A high-density screen takes the "@2x" drawing when there is one.
+    m_file = name.isEmpty() ? QString() : pictures::file(name, devicePixelRatio());
     m_pixmap = QPixmap();
     m_decoded = false;
     m_size = QSize();
@@ -28,17 +30,6 @@ void Picture::setPicture(const QString &name)
     fitToPicture();
     updateGeometry();
     update();
-}
-
-QString Picture::pictureFile(const QString &name) const
-{
-    const QString base = QStringLiteral(":/pictures/") + name;
-    // A high-density screen takes the "@2x" drawing when there is one; the "@2x" in its
-    // file name gives the pixmap its pixel ratio, so it keeps the plain drawing's size.
-    if (devicePixelRatio() > 1 && QFile::exists(base + QStringLiteral("@2x.png")))
-        return base + QStringLiteral("@2x.png");
-    const QString plain = base + QStringLiteral(".png");
-    return QFile::exists(plain) ? plain : QString();
 }
 
 const QPixmap &Picture::pixmap() const

@@ -41,7 +41,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QString pictureFile(const QString &name) const;
     void fitToPicture();
 
     QString m_picture;

@@ -1,0 +1,36 @@
+#pragma once
+// The tests' way into the main window: the rules, the random generator, the custom words,
+// the activation flag and the window's sound, none of which the window offers to anyone else.
+#include <array>
+#include <string>
+#include <utility>
+
+#include "game/game.h"
+#include "game/random.h"
+#include "sound/mediaplayer.h"
+#include "ui/gallows.h"
+#include "ui/windowsound.h"
+#include "words/wordfile.h"
+
+namespace Ui { class TForm1; }
+
+class TForm1Probe {
+public:
+    // The generated form class (for a program that is built against one layout).
+    static Ui::TForm1& form(TForm1& w) { return *w.ui; }
+    static game::Game& rules(TForm1& w) { return w.m_game; }
+    static game::Random& random(TForm1& w) { return w.m_random; }
+    static words::CustomWords& customWords(TForm1& w) { return w.m_custom; }
+    // True once the activation event has started the first puzzle.
+    static bool isActivated(const TForm1& w) { return w.m_activated; }
+    // The player of the cues and the player of the music.
+    static sound::MediaPlayer& MediaPlayer1(TForm1& w) { return w.m_sound.m_cues; }
+    static sound::MediaPlayer& MediaPlayer2(TForm1& w) { return w.m_sound.m_music; }
+    // Full paths of the cue files and the music, fixed at the first puzzle start.
+    static auto& SoundPaths(TForm1& w) { return w.m_sound.m_soundPaths; }
+    static std::string& MusicPath(TForm1& w) { return w.m_sound.m_musicPath; }
+    // Brings the controls up to date with the model, as after every handler.
+    static void syncFromModel(TForm1& w) { w.syncFromModel(); }
+    // Runs `handler` inside the window's error guard, as a connected handler runs.
+    template <class F> static void guarded(TForm1& w, F&& handler) { w.guarded(std::forward<F>(handler)); }
+};
