@@ -192,9 +192,9 @@ private slots:
         checkTheRulesRead(20000);
     }
 
-    // A menu opened over the window and another window in front take the focus only for a
-    // while: the number stays as typed until the focus moves to another control.
-    void aMenuOrAnotherWindowLeavesTheTypedNumberAlone()
+    // A menu opened over the window, another window in front and the taskbar take the focus
+    // only for a while: the number stays as typed until the focus moves to another control.
+    void aMenuAnotherWindowOrTheTaskbarLeaveTheTypedNumberAlone()
     {
         QVERIFY(focusTheBox());
         typeIntoTheBox(QStringLiteral("20000"));
@@ -213,6 +213,15 @@ private slots:
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QCOMPARE(box()->text(), QStringLiteral("20000"));
+        fx.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx.w.get()));
+        QVERIFY(box()->hasFocus());
+        QCOMPARE(box()->text(), QStringLiteral("20000"));
+
+        // Sent to the taskbar and back: the controls are hidden meanwhile, the focus stays.
+        fx.w->showMinimized();
+        QCOMPARE(box()->text(), QStringLiteral("20000"));
+        fx.w->showNormal();
         fx.w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fx.w.get()));
         QVERIFY(box()->hasFocus());

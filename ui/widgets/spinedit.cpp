@@ -110,3 +110,14 @@ void SpinEdit::hideEvent(QHideEvent* event)
     }
     QSpinBox::hideEvent(event);
 }
+
+void SpinEdit::showEvent(QShowEvent* event)
+{
+    // Back from the taskbar: the base class would write the last number within the range
+    // over the text still being typed.
+    if (event->spontaneous() && !hasAcceptableInput()) {
+        QWidget::showEvent(event);
+        return;
+    }
+    QSpinBox::showEvent(event);
+}
