@@ -6,10 +6,10 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include "widgets/spinedit.h"
 
 #include "game/keys.h"
 #include "ui/accessibility.h"
+#include "ui/widgets/spinedit.h"
 #include "words/cp1250.h"
 
 namespace {
