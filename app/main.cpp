@@ -8,11 +8,11 @@
 
 int main(int argc, char* argv[])
 {
-    if (!ui::displayChosen(argc, argv))
+    const std::unique_ptr<QApplication> application = ui::openApplication(argc, argv);
+    if (!application)
         return 1;
-    QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(TRAPELKA_DESKTOP_ID));
-    ui::installToolkitTranslation(application);
+    ui::installToolkitTranslation(*application);
     std::unique_ptr<TForm1> window;
     try {
         window = std::make_unique<TForm1>();
@@ -23,5 +23,5 @@ int main(int argc, char* argv[])
     }
     window->show();
     window->activateWindow();
-    return application.exec();
+    return QApplication::exec();
 }

@@ -6,10 +6,10 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 
 #include "game/keys.h"
 #include "ui/accessibility.h"
+#include "ui/widgets/spinedit.h"
 #include "words/cp1250.h"
 
 namespace {
@@ -127,13 +127,9 @@ game::Difficulty TForm1::difficulty() const
 
 bool TForm1::soundsOn() const { return ui->Zvuky1->isChecked(); }
 
-// The integer in the spin edit's text, or 1 when the text is not a number.
-int TForm1::wordCount() const
-{
-    bool ok = false;
-    const int value = ui->SpinEdit1->cleanText().trimmed().toInt(&ok);
-    return ok ? value : 1;
-}
+// The whole number in the spin edit's text, also while the player is still typing it (a
+// run of digits too long for an int reads as its limit); 1, the minimum, for any other text.
+int TForm1::wordCount() const { return ui->SpinEdit1->typedValue(); }
 
 void TForm1::checkCategory(game::Category category)
 {

@@ -56,7 +56,6 @@ TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, QWidget* parent)
     for (QPushButton* button : std::as_const(m_pushButtons))
         button->installEventFilter(this);
     ui->ClientArea->installEventFilter(this);
-    ui->SpinEdit1->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 
     setWindowIcon(ui::windowIcon());
     loadHelpText();

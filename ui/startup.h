@@ -1,6 +1,8 @@
 #pragma once
 // What both programs do at start-up around the application object: the check for a
 // display, the toolkit's texts in the player's language.
+#include <memory>
+
 class QApplication;
 
 namespace ui {
@@ -8,6 +10,13 @@ namespace ui {
 // False, after one line on standard error, when no display can be reached: no DISPLAY,
 // no WAYLAND_DISPLAY and no platform chosen (QT_QPA_PLATFORM or "-platform").
 bool displayChosen(int argc, char* argv[]);
+
+// The application object on the player's display; nothing, after one line on standard
+// error, when no display is chosen. A display that is chosen but does not answer ends the
+// program with one line on standard error and status 1, where the toolkit would abort;
+// what the toolkit says while the application object is made is handed on after it.
+// `argc` and `argv` must outlive the application object.
+std::unique_ptr<QApplication> openApplication(int& argc, char* argv[]);
 
 // Loads the toolkit's own translation (its dialogs' buttons and labels) for the system
 // locale, when the system has one; the game's own texts are not translated.

@@ -72,7 +72,7 @@ const Control Controls[] = {
     {MEMBER(Label8), "QLabel", "ClientArea", {8, 152, 9, 13}, {10, 187, 3, 16}, Shown},
     {MEMBER(Gauge2), "GaugeWidget", "ClientArea", {139, 383, 135, 15}, {171, 399, 166, 19}, Shown},
     {MEMBER(GroupBox1), "QGroupBox", "ClientArea", {65, 21, 129, 60}, {80, 18, 159, 74}, Hidden},
-    {MEMBER(SpinEdit1), "QSpinBox", "GroupBox1", {24, 16, 89, 22}, {30, 20, 109, 26}, Shown},
+    {MEMBER(SpinEdit1), "SpinEdit", "GroupBox1", {24, 16, 89, 22}, {30, 20, 109, 26}, Shown},
     {MEMBER(Button1), "QPushButton", "GroupBox1", {50, 40, 33, 17}, {62, 49, 40, 21}, Shown},
     {MEMBER(GroupBox2), "QGroupBox", "ClientArea", {0, 400, 275, 380}, {0, 500, 338, 396}, Hidden},
     {MEMBER(Memo1), "Memo", "GroupBox2", {8, 16, 258, 289}, {10, 20, 317, 293}, Shown},

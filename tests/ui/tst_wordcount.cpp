@@ -1,0 +1,273 @@
+// The word-count box of the real window, typed into key by key: while it has the focus it
+// takes any whole number and the rules read that number; when the focus moves on, a number
+// outside 1..10000 becomes the nearer bound, and the game ends at the count the box shows.
+#include "windowfixture.h"
+
+#include <QMenu>
+#include <QSpinBox>
+#include <algorithm>
+#include <climits>
+
+using wintest::Window;
+
+namespace {
+
+struct Typing {
+    const char* name;
+    const char* keys;       // typed one by one into the emptied box
+    const char* shown;      // the box's text while it still has the focus
+    int read;               // what the rules read then
+    const char* shownAfter; // the box's text once the focus has moved on
+    int readAfter;          // what the rules read then
+};
+
+const Typing Typings[] = {
+    {"five digits above the range", "20000", "20000", 20000, "10000", 10000},
+    {"zero", "0", "0", 0, "1", 1},
+    {"a negative number", "-5", "-5", -5, "1", 1},
+    {"digits too many for an int", "99999999999999999999", "99999999999999999999", INT_MAX, "10000", 10000},
+    {"a negative run too long for an int", "-99999999999999999999", "-99999999999999999999", INT_MIN, "1", 1},
+    {"just above the range", "10001", "10001", 10001, "10000", 10000},
+    {"the maximum", "10000", "10000", 10000, "10000", 10000},
+    {"the minimum", "1", "1", 1, "1", 1},
+    {"a number within the range", "250", "250", 250, "250", 250},
+    {"a plus sign", "+7", "+7", 7, "7", 7},
+    {"leading zeros", "0042", "0042", 42, "42", 42},
+    {"letters and spaces are refused", "2a 5x0", "250", 250, "250", 250},
+    {"a sign inside the digits is refused", "12-3", "123", 123, "123", 123},
+    {"nothing typed", "", "", 1, "1", 1},
+    {"a sign alone", "-", "-", 1, "1", 1},
+};
+
+bool isGameEnd(const ui::BoxRequest& box)
+{
+    return box.kind == ui::BoxKind::Custom && box.text.startsWith(QStringLiteral("Vyhráls na "));
+}
+
+} // namespace
+
+class WordCountTest : public QObject {
+    Q_OBJECT
+
+    Window fx;
+    QList<ui::BoxRequest> seen;
+
+    wintest::Controls& f() { return fx.f(); }
+    QSpinBox* box() { return f().SpinEdit1; }
+
+    // Opens the word-count box and gives it the focus as Tab does, which selects its text.
+    [[nodiscard]] bool focusTheBox()
+    {
+        f().Kolikslovbudehdat1->trigger();
+        box()->setFocus(Qt::TabFocusReason);
+        return f().GroupBox1->isVisible() && box()->hasFocus();
+    }
+
+    // Empties the focused box, whose text the focus selected, and types `keys` into it one by one.
+    void typeIntoTheBox(const QString& keys)
+    {
+        QTest::keyClick(box(), Qt::Key_Backspace);
+        Window::type(box(), keys);
+    }
+
+    // Whether a puzzle start that finds `finished` puzzles finished ends the game.
+    bool endsAfter(int finished)
+    {
+        fx.rules().model().finished = finished;
+        seen.clear();
+        fx.guarded([this] { fx.w->FormActivate(); });
+        return std::any_of(seen.begin(), seen.end(), isGameEnd);
+    }
+
+    // The rules read `count` words: the game ends at a puzzle start that finds that many
+    // finished, and not one before; "Znovu" gives the count to the finished gauge.
+    void checkTheRulesRead(int count)
+    {
+        if (count > 0)
+            QVERIFY2(!endsAfter(count - 1), "the game ended one puzzle early");
+        QVERIFY2(endsAfter(std::max(count, 0)), "the game did not end at the count");
+        f().Odzatku1->trigger();
+        QCOMPARE(f().Gauge2->maxValue(), std::max(count, 0));
+    }
+
+private slots:
+    void init()
+    {
+        seen.clear();
+        fx.create();
+        fx.onBox = [this](const ui::BoxRequest& request) { seen.append(request); };
+        QVERIFY(fx.show());
+    }
+
+    void cleanup() { fx.destroy(); }
+
+    void theBoxTakesAnyWholeNumberAndCorrectsItWhenTheFocusLeaves_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::addColumn<int>("readAfter");
+        for (const Typing& row : Typings)
+            QTest::newRow(row.name) << QString::fromLatin1(row.keys) << QString::fromLatin1(row.shown) << row.read
+                                    << QString::fromLatin1(row.shownAfter) << row.readAfter;
+    }
+
+    void theBoxTakesAnyWholeNumberAndCorrectsItWhenTheFocusLeaves()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(int, read);
+        QFETCH(QString, shownAfter);
+        QFETCH(int, readAfter);
+
+        QVERIFY(focusTheBox());
+        typeIntoTheBox(keys);
+        QCOMPARE(box()->text(), shown);
+
+        // Read while the focus stays in the box: the number as typed.
+        checkTheRulesRead(read);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(box()->hasFocus());
+        QCOMPARE(box()->text(), shown);
+
+        QTest::keyClick(box(), Qt::Key_Tab);
+        QVERIFY(!box()->hasFocus());
+        QCOMPARE(box()->text(), shownAfter);
+        QCOMPARE(box()->value(), readAfter);
+        checkTheRulesRead(readAfter);
+        if (QTest::currentTestFailed())
+            return;
+
+        // "OK" gives both gauges the number that the box shows.
+        Window::click(f().Button1);
+        QVERIFY(f().GroupBox1->isHidden());
+        QCOMPARE(f().Gauge1->maxValue(), readAfter);
+        QCOMPARE(f().Gauge2->maxValue(), readAfter);
+    }
+
+    void everyWayOfMovingTheFocusOnCorrectsTheNumber_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"Tab", "Shift+Tab", "a click on OK", "a click on a letter key"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+
+    void everyWayOfMovingTheFocusOnCorrectsTheNumber()
+    {
+        QFETCH(QString, way);
+        QVERIFY(focusTheBox());
+        typeIntoTheBox(QStringLiteral("20000"));
+        QCOMPARE(box()->text(), QStringLiteral("20000"));
+
+        if (way == QLatin1String("Tab")) {
+            QTest::keyClick(box(), Qt::Key_Tab);
+        } else if (way == QLatin1String("Shift+Tab")) {
+            QTest::keyClick(box(), Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (way == QLatin1String("a click on OK")) {
+            Window::click(f().Button1);
+            QCOMPARE(f().Gauge1->maxValue(), 10000);
+            QCOMPARE(f().Gauge2->maxValue(), 10000);
+        } else {
+            Window::click(f().A);
+            QVERIFY(f().A->isHidden()); // the click was a guess
+        }
+        QVERIFY(!box()->hasFocus());
+        QCOMPARE(box()->text(), QStringLiteral("10000"));
+        QCOMPARE(box()->value(), 10000);
+    }
+
+    // Enter in the box presses the first letter key, as with no button focused, and leaves
+    // the number as typed.
+    void enterLeavesTheTypedNumberAlone()
+    {
+        QVERIFY(focusTheBox());
+        typeIntoTheBox(QStringLiteral("20000"));
+        QVERIFY(f().A->isVisible());
+        QTest::keyClick(box(), Qt::Key_Return);
+        QVERIFY(f().A->isHidden());
+        QVERIFY(box()->hasFocus());
+        QCOMPARE(box()->text(), QStringLiteral("20000"));
+        checkTheRulesRead(20000);
+    }
+
+    // A menu opened over the window, another window in front and the taskbar take the focus
+    // only for a while: the number stays as typed until the focus moves to another control.
+    void aMenuAnotherWindowOrTheTaskbarLeaveTheTypedNumberAlone()
+    {
+        QVERIFY(focusTheBox());
+        typeIntoTheBox(QStringLiteral("20000"));
+
+        QMenu* menu = f().Soubor1;
+        menu->popup(fx.w->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCOMPARE(box()->text(), QStringLiteral("20000"));
+        menu->hide();
+        QVERIFY(box()->hasFocus());
+        QCOMPARE(box()->text(), QStringLiteral("20000"));
+
+        QWidget other;
+        other.resize(100, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(box()->text(), QStringLiteral("20000"));
+        fx.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx.w.get()));
+        QVERIFY(box()->hasFocus());
+        QCOMPARE(box()->text(), QStringLiteral("20000"));
+
+        // Sent to the taskbar and back: the controls are hidden meanwhile, the focus stays.
+        fx.w->showMinimized();
+        QCOMPARE(box()->text(), QStringLiteral("20000"));
+        fx.w->showNormal();
+        fx.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx.w.get()));
+        QVERIFY(box()->hasFocus());
+        QCOMPARE(box()->text(), QStringLiteral("20000"));
+        checkTheRulesRead(20000);
+
+        QTest::keyClick(box(), Qt::Key_Tab);
+        QCOMPARE(box()->text(), QStringLiteral("10000"));
+    }
+
+    // The arrows step within the range; from a number outside it they go to the nearer bound.
+    void theArrowsStayWithinTheRange_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("arrow");
+        QTest::addColumn<QString>("shown");
+        const struct {
+            const char* name;
+            const char* keys;
+            Qt::Key arrow;
+            const char* shown;
+        } rows[] = {
+            {"up from 10", "10", Qt::Key_Up, "11"},
+            {"down from 10", "10", Qt::Key_Down, "9"},
+            {"up at the maximum", "10000", Qt::Key_Up, "10000"},
+            {"down at the minimum", "1", Qt::Key_Down, "1"},
+            {"up from above the range", "20000", Qt::Key_Up, "10000"},
+            {"down from zero", "0", Qt::Key_Down, "1"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << QString::fromLatin1(row.keys) << int(row.arrow) << QString::fromLatin1(row.shown);
+    }
+
+    void theArrowsStayWithinTheRange()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, arrow);
+        QFETCH(QString, shown);
+        QVERIFY(focusTheBox());
+        typeIntoTheBox(keys);
+        QTest::keyClick(box(), Qt::Key(arrow));
+        QCOMPARE(box()->text(), shown);
+        QTest::keyClick(box(), Qt::Key_Tab);
+        QCOMPARE(box()->text(), shown);
+    }
+};
+
+QTEST_MAIN(WordCountTest)
+#include "tst_wordcount.moc"
