@@ -10,8 +10,6 @@ namespace ui {
 
 namespace {
 
-constexpr const char* FirstStartingFile = "TRPTRP.WAV";
-
 // The folder of the sound files: the current folder when it holds the first starting
 // file, else the installed data folder ../share/trapelka beside the program's folder when
 // that one does; else the current folder, so that the start-up reports the missing file.
@@ -20,11 +18,11 @@ std::filesystem::path soundFolder()
 {
     std::error_code error;
     const std::filesystem::path here = std::filesystem::current_path();
-    if (std::filesystem::is_regular_file(here / FirstStartingFile, error))
+    if (std::filesystem::is_regular_file(here / game::StartingSoundFileName, error))
         return here;
     const std::filesystem::path installed =
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "share" / "trapelka";
-    if (std::filesystem::is_regular_file(installed / FirstStartingFile, error))
+    if (std::filesystem::is_regular_file(installed / game::StartingSoundFileName, error))
         return std::filesystem::absolute(installed, error).lexically_normal();
     return here;
 }
@@ -37,7 +35,7 @@ void WindowSound::openStartingFiles()
     const std::filesystem::path folder = soundFolder();
     const bool here = folder == std::filesystem::current_path();
     const auto path = [&](std::string_view name) { return here ? std::string(name) : (folder / name).string(); };
-    m_cues.setFileName(path(FirstStartingFile));
+    m_cues.setFileName(path(game::StartingSoundFileName));
     m_cues.open();
     m_music.setFileName(path(game::MusicFileName));
     m_music.open();

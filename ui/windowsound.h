@@ -31,7 +31,7 @@ private:
     sound::MediaPlayer m_cues;
     sound::MediaPlayer m_music;
     // Full paths of the cue files and the music, fixed at the first puzzle start.
-    std::array<std::string, std::tuple_size_v<decltype(game::SoundFileNames)>> m_soundPaths;
+    std::array<std::string, game::SoundFileCount> m_soundPaths;
     std::string m_musicPath;
 };
 
