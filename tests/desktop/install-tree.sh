@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks the tree that a desktop expects: the
 # two programs, the 31 sound files, the menu entries, the metainfo, the icons, the manual
-# page and the copyright file, with the entries, the metainfo and the page valid. Then the
-# game must start from the installed tree as a player would: as a normal user in a folder
-# of their own without sounds, saving a word list there, and by the large layout's menu
-# entry.
+# page, the copyright file and the changelog, with the entries, the metainfo and the page
+# valid. Then the game must start from the installed tree as a player would: as a normal
+# user in a folder of their own without sounds, saving a word list there, and by the
+# large layout's menu entry.
 # Usage: install-tree.sh BUILD_DIR SOUND_DIR RUN_UNDER_X SMOKE
 set -uo pipefail
 build=$1 sounds=$2 runner=$3 smoke=$4
@@ -24,6 +24,9 @@ for program in gallows gallows-large; do
   [ -x "$binary" ] && file -b "$binary" | grep -q '^ELF' || fail "no program $binary"
 done
 [ ! -e "$prefix/libexec" ] || fail "something was installed into libexec/: $(ls -R "$prefix/libexec")"
+# The Debian package's layout (games/, its lintian override) stays out of a prefix.
+[ ! -e "$prefix/games" ] || fail "something was installed into games/: $(ls -R "$prefix/games")"
+[ ! -e "$prefix/share/lintian" ] || fail "something was installed into share/lintian/: $(ls -R "$prefix/share/lintian")"
 
 # Exactly the sound files that the build made for the game, byte for byte.
 expected=$(cd "$sounds" && ls -- *.WAV *.MID | sort)
@@ -64,6 +67,7 @@ done
 
 copyright=$prefix/share/doc/gallows/copyright
 grep -qx 'License: GPL-3.0-or-later' "$copyright" || fail "no copyright file with the licence at $copyright"
+cmp -s "$prefix/share/doc/gallows/changelog" "$here/../../CHANGELOG" || fail "share/doc/gallows/changelog is not the tree's CHANGELOG"
 page=$prefix/share/man/man6/gallows.6
 [ -f "$page" ] || fail "no manual page $page"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
