@@ -21,7 +21,7 @@ if [ "$TRAPELKA_PURPOSE" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev
     xvfb xauth xdotool wmctrl x11-utils imagemagick openbox sox hyperfine)
   # Desktop integration: install tree checks, package, accessibility, Wayland.
-  packages+=(desktop-file-utils appstream dpkg-dev file python3-pyatspi at-spi2-core dbus-daemon qt6-wayland weston)
+  packages+=(desktop-file-utils appstream appstream-compose dpkg-dev file lintian python3-pyatspi at-spi2-core dbus-daemon qt6-wayland weston)
   # Reliability: sanitizers, fuzzing, benchmarks.
   packages+=(clang libclang-rt-14-dev libx11-dev)
   # Checking the manual page.

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks the tree that a desktop expects: the
 # two programs, the 31 sound files, the menu entries, the metainfo, the icons, the manual
-# page and the copyright file, with the entries, the metainfo and the page valid. Then the
-# game must start from the installed tree as a player would: as a normal user in a folder
-# of their own without sounds, saving a word list there, and by the large layout's menu
-# entry.
+# page, the copyright file and the changelog, with the entries, the metainfo and the page
+# valid. Then the game must start from the installed tree as a player would: as a normal
+# user in a folder of their own without sounds, saving a word list there, and by the
+# large layout's menu entry.
 # Usage: install-tree.sh BUILD_DIR SOUND_DIR RUN_UNDER_X SMOKE
 set -uo pipefail
 build=$1 sounds=$2 runner=$3 smoke=$4
@@ -24,6 +24,9 @@ for program in gallows gallows-large; do
   [ -x "$binary" ] && file -b "$binary" | grep -q '^ELF' || fail "no program $binary"
 done
 [ ! -e "$prefix/libexec" ] || fail "something was installed into libexec/: $(ls -R "$prefix/libexec")"
+# The Debian package's layout (games/, its lintian override) stays out of a prefix.
+[ ! -e "$prefix/games" ] || fail "something was installed into games/: $(ls -R "$prefix/games")"
+[ ! -e "$prefix/share/lintian" ] || fail "something was installed into share/lintian/: $(ls -R "$prefix/share/lintian")"
 
 # Exactly the sound files that the build made for the game, byte for byte.
 expected=$(cd "$sounds" && ls -- *.WAV *.MID | sort)
@@ -50,12 +53,87 @@ done
 
 metainfo=$prefix/share/metainfo/net.trapelka.gallows.metainfo.xml
 [ -f "$metainfo" ] || fail "no metainfo"
-appstreamcli validate --no-net "$metainfo" || fail "the metainfo is not valid"
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "the metainfo is not valid"
 grep -qxF '  <project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo has no project licence"
 grep -qxF '  <metadata_license>CC0-1.0</metadata_license>' "$metainfo" || fail "the metainfo has no metadata licence"
 for id in net.trapelka.gallows net.trapelka.gallows_large; do
   grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo does not launch $id"
 done
+
+# What a software centre shows: the metainfo composed into a catalog, as a distribution
+# does, from a root whose usr/ is the prefix.
+catalog_root=$(mktemp -d)
+trap 'rm -rf "$prefix" "$catalog_root"' EXIT
+mkdir "$catalog_root/tree" && ln -s "$prefix" "$catalog_root/tree/usr"
+(cd "$catalog_root" && appstreamcli compose --no-color --origin=trapelka --result-root="$catalog_root/out" \
+  "$catalog_root/tree" >"$catalog_root/compose.log" 2>&1) || fail "appstreamcli compose: $(cat "$catalog_root/compose.log")"
+catalog=$catalog_root/out/usr/share/swcatalog/xml/trapelka.xml.gz
+[ -f "$catalog" ] || fail "compose wrote no catalog: $(cat "$catalog_root/compose.log")"
+! ls "$catalog_root"/out/usr/share/swcatalog/*/*.yml* >/dev/null 2>&1 \
+  || fail "compose raised issues: $(zcat "$catalog_root"/out/usr/share/swcatalog/*/*.yml*)"
+
+# The metainfo and the catalog tell the truth: both kinds of input are supported, the
+# rating names the cartoon violence and the smoking sun, the release is the changelog's
+# newest with a word on what it holds, and Czech is translated in full, every English
+# paragraph and list item beside its Czech one.
+python3 - "$metainfo" "$catalog" "$here/../../CHANGELOG" <<'EOF' || fail "the store metadata"
+import gzip, re, sys
+import xml.etree.ElementTree as ET
+
+metainfo_path, catalog_path, changelog_path = sys.argv[1:]
+LANG = '{http://www.w3.org/XML/1998/namespace}lang'
+problems = []
+
+def expect(condition, message):
+    if not condition:
+        problems.append(message)
+
+def by_language(parent, tag):
+    found = {}
+    for element in parent.findall(tag):
+        found.setdefault(element.get(LANG, 'en'), []).append(element)
+    return found
+
+metainfo = ET.parse(metainfo_path).getroot()
+controls = lambda tag: sorted(c.text for c in metainfo.findall(f'{tag}/control'))
+expect(controls('supports') == ['keyboard', 'pointing'], f"supported controls: {controls('supports')}")
+expect(controls('recommends') == [], f"recommended controls: {controls('recommends')}")
+rating = metainfo.find('content_rating')
+expect(rating is not None and rating.get('type') == 'oars-1.1', 'no OARS 1.1 rating')
+attributes = {a.get('id'): a.text for a in metainfo.findall('content_rating/content_attribute')}
+expect(attributes == {'violence-cartoon': 'mild', 'drugs-tobacco': 'moderate'}, f'rating: {attributes}')
+expect(metainfo.find('url') is None and metainfo.find('screenshots') is None,
+       'the metainfo names an address, but the project has no public home')
+
+newest = re.search(r'^([0-9][0-9.]*) \(([0-9-]+)\)$', open(changelog_path, encoding='utf-8').read(), re.M)
+releases = metainfo.findall('releases/release')
+expect(releases and (releases[0].get('version'), releases[0].get('date')) == newest.groups(),
+       f'newest release {[(r.get("version"), r.get("date")) for r in releases[:1]]}, changelog {newest.groups()}')
+if releases:
+    paragraphs = by_language(releases[0], 'description/p')
+    expect(sorted(paragraphs) == ['cs', 'en'] and all(''.join(p.itertext()).strip() for ps in paragraphs.values() for p in ps),
+           f'the release description per language: {sorted(paragraphs)}')
+
+catalog = ET.fromstring(gzip.open(catalog_path).read())
+component = catalog.find("component[id='net.trapelka.gallows']")
+expect(component is not None, 'the catalog lacks the game')
+if component is not None:
+    descriptions = by_language(component, 'description')
+    expect(sorted(descriptions) == ['cs', 'en'], f'catalog descriptions: {sorted(descriptions)}')
+    shape = {}
+    for language, (description, *_) in descriptions.items():
+        for block in description:
+            texts = [''.join(li.itertext()).strip() for li in block.findall('li')]
+            expect(block.tag == 'p' or (texts and all(texts)), f'an empty {block.tag} in the {language} description')
+        shape[language] = [(block.tag, len(block.findall('li'))) for block in description]
+    expect(len(set(map(tuple, shape.values()))) == 1, f'the descriptions differ in shape: {shape}')
+    languages = {l.text: l.get('percentage') for l in component.findall('languages/lang')}
+    expect(languages == {'cs': '100'}, f'catalog languages: {languages}')
+
+for problem in problems:
+    print('FAIL:', problem, file=sys.stderr)
+sys.exit(1 if problems else 0)
+EOF
 
 for size in 32 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/trapelka.png
@@ -64,6 +142,7 @@ done
 
 copyright=$prefix/share/doc/gallows/copyright
 grep -qx 'License: GPL-3.0-or-later' "$copyright" || fail "no copyright file with the licence at $copyright"
+cmp -s "$prefix/share/doc/gallows/changelog" "$here/../../CHANGELOG" || fail "share/doc/gallows/changelog is not the tree's CHANGELOG"
 page=$prefix/share/man/man6/gallows.6
 [ -f "$page" ] || fail "no manual page $page"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)

@@ -1,0 +1,4 @@
+# Read by cpack for every package it makes: the Maintainer field names the packager
+# given by DEBFULLNAME and DEBEMAIL at the time the package is made.
+include("${CMAKE_CURRENT_LIST_DIR}/maintainer.cmake")
+trapelka_packager(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
