@@ -65,13 +65,6 @@ public:
     void Panel3Click();
     void Button2Click();
 
-    // The common dialogs, each made the first time it is needed (building them all costs
-    // more than the rest of the window) and kept, with its last choice, from then on.
-    QFileDialog* OpenDialog1();
-    QFileDialog* OpenDialog2();
-    QFileDialog* SaveDialog1();
-    QFontDialog* FontDialog1();
-
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +72,13 @@ protected:
 
 private:
     friend class ::TForm1Probe;
+
+    // The common dialogs, each made the first time it is needed (building them all costs
+    // more than the rest of the window) and kept, with its last choice, from then on.
+    QFileDialog* OpenDialog1();
+    QFileDialog* OpenDialog2();
+    QFileDialog* SaveDialog1();
+    QFontDialog* FontDialog1();
 
     // Brings every control up to date with the rules' model: the one place where the
     // model's names meet the form's.

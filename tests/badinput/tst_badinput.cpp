@@ -146,7 +146,7 @@ class BadInputTest : public QObject {
     // dialog took the name.
     [[nodiscard]] bool saveFromEditor(const QString& file)
     {
-        return wintest::answerFile(fx.w->SaveDialog1(), file, [this] { wintest::Window::click(f().Image16); });
+        return wintest::answerFile(TForm1Probe::SaveDialog1(*fx.w), file, [this] { wintest::Window::click(f().Image16); });
     }
 
     // Makes a guess (A, or E once A is gone); true when it was handled: the key hid
@@ -278,7 +278,7 @@ private slots:
         custom.words[0] = "STARÉ";
         custom.count = 1;
 
-        const bool taken = wintest::answerFile(fx.w->OpenDialog1(), chosen, [this] { f().Vlastn1->trigger(); }, {}, afterChoice);
+        const bool taken = wintest::answerFile(TForm1Probe::OpenDialog1(*fx.w), chosen, [this] { f().Vlastn1->trigger(); }, {}, afterChoice);
 
         if (WordFile(kind) == WordFile::FolderInDialog) {
             // The dialog opens a folder instead of returning it; cancelled, nothing changes.
@@ -557,7 +557,7 @@ private slots:
         f().Memo1->setPlainText(QStringLiteral("MOJE SLOVA"));
         f().Edit1->setText(QStringLiteral("MOJE.KIL"));
 
-        QVERIFY(wintest::answerFile(fx.w->OpenDialog2(), file, [this] { wintest::Window::click(f().Image17); }, {}, afterChoice));
+        QVERIFY(wintest::answerFile(TForm1Probe::OpenDialog2(*fx.w), file, [this] { wintest::Window::click(f().Image17); }, {}, afterChoice));
 
         if (box.isEmpty()) {
             QVERIFY(fx.boxes.isEmpty());
@@ -585,7 +585,7 @@ private slots:
         QFont other(QStringLiteral("DejaVu Serif"));
         other.setPixelSize(30);
         other.setItalic(true);
-        QVERIFY(wintest::answerFont(fx.w->FontDialog1(), other, false, [this] { wintest::Window::click(f().Image18); }));
+        QVERIFY(wintest::answerFont(TForm1Probe::FontDialog1(*fx.w), other, false, [this] { wintest::Window::click(f().Image18); }));
         QVERIFY(fx.boxes.isEmpty());
         QCOMPARE(f().Memo1->font(), memo1);
         QCOMPARE(f().Memo2->font(), memo2);

@@ -225,7 +225,7 @@ private slots:
             QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         }
         RejectOnShow watcher;
-        fx.w->FontDialog1()->installEventFilter(&watcher);
+        TForm1Probe::FontDialog1(*fx.w)->installEventFilter(&watcher);
         accessible(f().Image18)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(watcher.shown, 0); // the press is queued, the caller is not held up
         QTRY_COMPARE(watcher.shown, 1);

@@ -59,9 +59,9 @@ class EditorTest : public QObject {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
     }
 
-    [[nodiscard]] bool loadForGame(const QString& file) { return answerFile(fx.w->OpenDialog1(), file, [&] { f().Vlastn1->trigger(); }); }
-    [[nodiscard]] bool openInEditor(const QString& file) { return answerFile(fx.w->OpenDialog2(), file, [&] { Window::click(f().Image17); }); }
-    [[nodiscard]] bool saveFromEditor(const QString& file) { return answerFile(fx.w->SaveDialog1(), file, [&] { Window::click(f().Image16); }); }
+    [[nodiscard]] bool loadForGame(const QString& file) { return answerFile(TForm1Probe::OpenDialog1(*fx.w), file, [&] { f().Vlastn1->trigger(); }); }
+    [[nodiscard]] bool openInEditor(const QString& file) { return answerFile(TForm1Probe::OpenDialog2(*fx.w), file, [&] { Window::click(f().Image17); }); }
+    [[nodiscard]] bool saveFromEditor(const QString& file) { return answerFile(TForm1Probe::SaveDialog1(*fx.w), file, [&] { Window::click(f().Image16); }); }
     void showEditor() { f().Vytvoitvlastn1->trigger(); }
 
     // The editor's lines as they stand in the control, joined by "\n".
@@ -205,7 +205,7 @@ private slots:
         // A folder cannot be chosen in the dialog; one that appears under the chosen name
         // before the file is opened stands for it.
         const QString target = path(name);
-        QVERIFY(answerFile(fx.w->OpenDialog1(), target, [&] { f().Vlastn1->trigger(); }, {}, [&] {
+        QVERIFY(answerFile(TForm1Probe::OpenDialog1(*fx.w), target, [&] { f().Vlastn1->trigger(); }, {}, [&] {
             if (make == QLatin1String("folder"))
                 QVERIFY(QDir().mkdir(target));
         }));
@@ -238,7 +238,7 @@ private slots:
 
         QVERIFY(openInEditor(QString()));
         QVERIFY(saveFromEditor(QString()));
-        QVERIFY(answerFont(fx.w->FontDialog1(), QFont(QStringLiteral("Serif"), 30, QFont::Bold), false, [&] { Window::click(f().Image18); }));
+        QVERIFY(answerFont(TForm1Probe::FontDialog1(*fx.w), QFont(QStringLiteral("Serif"), 30, QFont::Bold), false, [&] { Window::click(f().Image18); }));
 
         QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("KOS"));
         QVERIFY(f().Edit1->text().isEmpty());
@@ -551,7 +551,7 @@ private slots:
         showEditor();
         Window::type(f().Memo1, QStringLiteral("PES"));
         bool asked = false;
-        QFileDialog* dialog = fx.w->SaveDialog1();
+        QFileDialog* dialog = TForm1Probe::SaveDialog1(*fx.w);
         // A question would open inside the dialog's accept; this answers it and tells.
         QVERIFY(answerFile(dialog, path(QStringLiteral("old.KIL")), [&] { Window::click(f().Image16); }, [dialog, &asked] {
             QTimer::singleShot(0, dialog, [dialog, &asked] {
@@ -592,7 +592,7 @@ private slots:
 
         // "Vlastní": the first use offers the first filter; the name and the filter
         // chosen stay for the next use, also after a cancel that changed them.
-        QFileDialog* open1 = fx.w->OpenDialog1();
+        QFileDialog* open1 = TForm1Probe::OpenDialog1(*fx.w);
         QVERIFY(answerFile(open1, path(QStringLiteral("SLOVA")), [&] { f().Vlastn1->trigger(); }, look(open1, allFilter)));
         QVERIFY(answerFile(open1, QString(), [&] { f().Vlastn1->trigger(); }, [&] {
             look(open1)();
@@ -608,17 +608,17 @@ private slots:
         // The editor's two dialogs keep names of their own.
         offered.clear();
         filters.clear();
-        QVERIFY(answerFile(fx.w->OpenDialog2(), path(QStringLiteral("a.KIL")), [&] { Window::click(f().Image17); }, look(fx.w->OpenDialog2())));
-        QVERIFY(answerFile(fx.w->SaveDialog1(), path(QStringLiteral("c.KIL")), [&] { Window::click(f().Image16); }, look(fx.w->SaveDialog1())));
-        QVERIFY(answerFile(fx.w->OpenDialog2(), QString(), [&] { Window::click(f().Image17); }, look(fx.w->OpenDialog2())));
-        QVERIFY(answerFile(fx.w->SaveDialog1(), QString(), [&] { Window::click(f().Image16); }, look(fx.w->SaveDialog1())));
+        QVERIFY(answerFile(TForm1Probe::OpenDialog2(*fx.w), path(QStringLiteral("a.KIL")), [&] { Window::click(f().Image17); }, look(TForm1Probe::OpenDialog2(*fx.w))));
+        QVERIFY(answerFile(TForm1Probe::SaveDialog1(*fx.w), path(QStringLiteral("c.KIL")), [&] { Window::click(f().Image16); }, look(TForm1Probe::SaveDialog1(*fx.w))));
+        QVERIFY(answerFile(TForm1Probe::OpenDialog2(*fx.w), QString(), [&] { Window::click(f().Image17); }, look(TForm1Probe::OpenDialog2(*fx.w))));
+        QVERIFY(answerFile(TForm1Probe::SaveDialog1(*fx.w), QString(), [&] { Window::click(f().Image16); }, look(TForm1Probe::SaveDialog1(*fx.w))));
         QCOMPARE(offered.size(), 4);
         QVERIFY(offered[0] != path(QStringLiteral("SLOVA")));
         QVERIFY(offered[1] != path(QStringLiteral("a.KIL")));
         QCOMPARE(offered[2], path(QStringLiteral("a.KIL")));
         QCOMPARE(offered[3], path(QStringLiteral("c.KIL")));
         QCOMPARE(filters, (QStringList{kilFilter, kilFilter, kilFilter, kilFilter}));
-        QCOMPARE(fx.w->SaveDialog1()->nameFilters().size(), 1);
+        QCOMPARE(TForm1Probe::SaveDialog1(*fx.w)->nameFilters().size(), 1);
         QVERIFY(fx.boxes.isEmpty());
     }
 
@@ -628,7 +628,7 @@ private slots:
     {
         QVERIFY(write(QStringLiteral("a.KIL"), "PES\r\n"));
         showEditor();
-        QFileDialog* dialog = fx.w->OpenDialog2();
+        QFileDialog* dialog = TForm1Probe::OpenDialog2(*fx.w);
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(name && name->completer());
         QAbstractItemView* completions = name->completer()->popup();
@@ -656,7 +656,7 @@ private slots:
         wanted.setPointSize(14);
         wanted.setUnderline(true);
         wanted.setStrikeOut(true);
-        QFontDialog* dialog = fx.w->FontDialog1();
+        QFontDialog* dialog = TForm1Probe::FontDialog1(*fx.w);
         QVERIFY(answerFont(dialog, wanted, true, [&] { Window::click(f().Image18); }));
         const QFont chosen = dialog->selectedFont();
         QCOMPARE(chosen.pointSize(), 14);
@@ -683,7 +683,7 @@ private slots:
     void theFontDialogFirstOffersTheWindowsSmallRegularFont()
     {
         showEditor();
-        QFontDialog* dialog = fx.w->FontDialog1();
+        QFontDialog* dialog = TForm1Probe::FontDialog1(*fx.w);
         QFont offered;
         QVERIFY(answerFont(dialog, QFont(), false, [&] { Window::click(f().Image18); }, [&] { offered = dialog->currentFont(); }));
         QCOMPARE(offered.family(), QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
@@ -697,7 +697,7 @@ private slots:
     void theFontDialogGivesItsColourToBothTextsToo()
     {
         showEditor();
-        QFontDialog* dialog = fx.w->FontDialog1();
+        QFontDialog* dialog = TForm1Probe::FontDialog1(*fx.w);
         auto* colours = dialog->findChild<QComboBox*>(QStringLiteral("colorCombo"));
         QVERIFY(colours);
         const QColor windowText = f().Memo1->palette().color(QPalette::Text);

@@ -373,8 +373,8 @@ private slots:
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("missing.KIL"));
         QTimer::singleShot(0, fx.w.get(), [this, missing] {
-            fx.w->OpenDialog1()->selectFile(missing);
-            static_cast<QDialog*>(fx.w->OpenDialog1())->accept();
+            TForm1Probe::OpenDialog1(*fx.w)->selectFile(missing);
+            static_cast<QDialog*>(TForm1Probe::OpenDialog1(*fx.w))->accept();
         });
         f().Vlastn1->trigger();
         QCOMPARE(seen.size(), 1);
