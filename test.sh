@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs the whole test suite headless: first in the
 # normal build, then again in a clang build with AddressSanitizer, UndefinedBehaviorSanitizer
-# and LeakSanitizer (build-asan), where the fuzzers of the word-file code run as well.
+# and LeakSanitizer (build-asan), where the fuzzers of the word-file code run as well and
+# the benchmarks, which measure the normal build, are left out.
 set -euo pipefail
 TRAPELKA_PURPOSE=test
 source "$(dirname "$0")/scripts/setup.sh"
@@ -11,7 +12,7 @@ ctest --test-dir "$TRAPELKA_BUILD" --output-on-failure -j"$(nproc)"
 
 asan_build="${TRAPELKA_ASAN_BUILD:-$TRAPELKA_ROOT/build-asan}"
 if [ ! -f "$asan_build/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S "$TRAPELKA_ROOT" -B "$asan_build" -G Ninja -DTRAPELKA_SANITIZE=ON
+  CC=clang CXX=clang++ cmake -S "$TRAPELKA_ROOT" -B "$asan_build" -G Ninja -DTRAPELKA_SANITIZE=ON -DTRAPELKA_BENCHMARKS=OFF
 fi
 cmake --build "$asan_build"
 # Every finding fails its test: a sanitizer report ends the process with a non-zero status.
