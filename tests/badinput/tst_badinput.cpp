@@ -28,6 +28,7 @@
 
 #include "tests/support/asnobody.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/testentry.h"
 #include "tests/ui/windowfixture.h"
 #include "game/cues.h"
 #include "game/random.h"
@@ -245,7 +246,9 @@ private slots:
         case WordFile::Unreadable:
             if (::geteuid() == 0) {
                 // Root reads any file: this row runs again in a child process as nobody.
-                QCOMPARE(testsupport::runAsNobody({"aBadWordFileForVlastniEndsInAClearErrorOrALoad:unreadable"}), 0);
+                QCOMPARE(testsupport::runAsNobody(
+                             {testentry::running(), "aBadWordFileForVlastniEndsInAClearErrorOrALoad:unreadable"}),
+                         0);
                 return;
             }
             QVERIFY(writeFile(file, "PES\r\n"));
@@ -647,5 +650,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BadInputTest)
+TRAPELKA_TEST_MAIN("tst_badinput", BadInputTest);
 #include "tst_badinput.moc"

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "sound/mediaplayer.h"
+#include "tests/support/testentry.h"
 #include "tests/ui/windowfixture.h"
 
 class NoAudioTest : public QObject {
@@ -89,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NoAudioTest)
+TRAPELKA_TEST_MAIN("tst_noaudio", NoAudioTest);
 #include "tst_noaudio.moc"

@@ -1,5 +1,6 @@
 // What assistive technology reads from the real main window, through Qt's accessibility
 // interfaces: the letter keys, the mask, the gauges, the figure's misses left, the panels.
+#include "tests/support/testentry.h"
 #include "tests/ui/windowfixture.h"
 
 #include <QAccessible>
@@ -262,5 +263,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+TRAPELKA_TEST_MAIN("tst_accessibility", AccessibilityTest);
 #include "tst_accessibility.moc"

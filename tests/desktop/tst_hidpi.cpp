@@ -2,6 +2,7 @@
 // doubles, every picture comes from its "@2x" drawing and is drawn pixel for pixel, so
 // sky and grass stay exact, edges stay sharp, and the figure shows detail that the
 // plain drawing upscaled lacks.
+#include "tests/support/testentry.h"
 #include "tests/ui/windowfixture.h"
 
 #include <QProcess>
@@ -21,6 +22,8 @@ constexpr int SceneHeight = 400;
 constexpr int Misses = 10;   // shows figure parts 1 to 10 with the default 11 misses
 // Set in the environment of the copy of this program that writes the reference scene.
 constexpr char ReferenceVariable[] = "TRAPELKA_REFERENCE_SCENE";
+// The name this test runs under in the program of window tests.
+constexpr char HiDpiTestName[] = "tst_hidpi";
 
 // Builds the main window and plays `Misses` misses on the word "A"; false when the
 // window does not show or the word cannot be set.
@@ -149,7 +152,7 @@ private slots:
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1"));
         env.insert(QString::fromLatin1(ReferenceVariable), file);
         reference.setProcessEnvironment(env);
-        reference.start(QCoreApplication::applicationFilePath(), {});
+        reference.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(HiDpiTestName)});
         QVERIFY(reference.waitForFinished(60000));
         QCOMPARE(reference.exitCode(), 0);
         const QImage plain = QImage(file).convertToFormat(QImage::Format_RGB32);
@@ -181,7 +184,10 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
+namespace {
+
+// Runs the test, or, when asked for a reference scene, only draws the play into that file.
+int hiDpiMain(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const QString reference = qEnvironmentVariable(ReferenceVariable);
@@ -194,5 +200,9 @@ int main(int argc, char* argv[])
     HiDpiTest test;
     return QTest::qExec(&test, argc, argv);
 }
+
+} // namespace
+
+[[maybe_unused]] static const bool hiDpiTestAdded = testentry::add(HiDpiTestName, &hiDpiMain);
 
 #include "tst_hidpi.moc"

@@ -2,6 +2,7 @@
 // puzzles, and the editor panel opens, writes and saves word files and sets its font.
 // Every dialog is answered by the test from inside its modal loop.
 #include "tests/support/filesizelimit.h"
+#include "tests/support/testentry.h"
 #include "windowfixture.h"
 #include "words/editorfile.h"
 
@@ -724,5 +725,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditorTest)
+TRAPELKA_TEST_MAIN("tst_editor", EditorTest);
 #include "tst_editor.moc"

@@ -1,6 +1,7 @@
 // The help panel and the About box of the real main window: where the panel shows, the
 // text it holds, that the player cannot change it, that it keeps its place, and that
 // neither command touches the running puzzle.
+#include "tests/support/testentry.h"
 #include "windowfixture.h"
 
 #include <QClipboard>
@@ -193,5 +194,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpTest)
+TRAPELKA_TEST_MAIN("tst_help", HelpTest);
 #include "tst_help.moc"

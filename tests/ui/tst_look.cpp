@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QSpinBox>
 
+#include "tests/support/testentry.h"
 #include "windowfixture.h"
 
 namespace {
@@ -174,5 +175,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LookTest)
+TRAPELKA_TEST_MAIN("tst_look", LookTest);
 #include "tst_look.moc"

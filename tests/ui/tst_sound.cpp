@@ -1,6 +1,7 @@
 // Sound cues and music through the real main window: which file each game event opens
 // and plays, "Zvuky" and "Hudba", the set-up at the first puzzle start, and what the
 // player sees when a sound cannot be opened.
+#include "tests/support/testentry.h"
 #include "windowfixture.h"
 
 #include <QTemporaryDir>
@@ -471,5 +472,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SoundTest)
+TRAPELKA_TEST_MAIN("tst_sound", SoundTest);
 #include "tst_sound.moc"

@@ -1,6 +1,7 @@
 // With a Czech system locale the toolkit's own dialogs speak Czech once the start-up has
 // loaded the toolkit's translation, while the game's texts stay exactly as they are.
 // Runs with LANG=cs_CZ.UTF-8 and LC_ALL, LC_MESSAGES and LANGUAGE unset.
+#include "tests/support/testentry.h"
 #include "windowfixture.h"
 
 #include <QDialogButtonBox>
@@ -74,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TranslationTest)
+TRAPELKA_TEST_MAIN("tst_translation", TranslationTest);
 #include "tst_translation.moc"

@@ -1,5 +1,6 @@
 // The real main window on the offscreen platform: guesses by mouse and keyboard, the
 // activation, the menu commands, the boxes and what the player sees.
+#include "tests/support/testentry.h"
 #include "windowfixture.h"
 
 #include <QFontDatabase>
@@ -500,5 +501,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowTest)
+TRAPELKA_TEST_MAIN("tst_window", WindowTest);
 #include "tst_window.moc"

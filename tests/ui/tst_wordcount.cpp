@@ -1,6 +1,7 @@
 // The word-count box of the real window, typed into key by key: while it has the focus it
 // takes any whole number and the rules read that number; when the focus moves on, a number
 // outside 1..10000 becomes the nearer bound, and the game ends at the count the box shows.
+#include "tests/support/testentry.h"
 #include "windowfixture.h"
 
 #include <QMenu>
@@ -269,5 +270,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WordCountTest)
+TRAPELKA_TEST_MAIN("tst_wordcount", WordCountTest);
 #include "tst_wordcount.moc"
