@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "formsetup.h"
+#include "tests/support/testentry.h"
 
 namespace {
 
@@ -623,5 +624,5 @@ void FormsTest::menuItemIsInPlaceWithCaptionShortcutAndCheckMark()
     QVERIFY(!action->actionGroup());
 }
 
-QTEST_MAIN(FormsTest)
+TRAPELKA_TEST_MAIN("forms_test", FormsTest);
 #include "forms_test.moc"

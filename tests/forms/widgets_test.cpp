@@ -6,6 +6,7 @@
 
 #include "widgets/gauge.h"
 #include "widgets/picture.h"
+#include "tests/support/testentry.h"
 
 namespace {
 
@@ -343,5 +344,5 @@ void WidgetsTest::highDensityScreenTakesTheDoubleSizeDrawing()
     QCOMPARE(picture.pixmap().devicePixelRatio(), 1.0);
 }
 
-QTEST_MAIN(WidgetsTest)
+TRAPELKA_TEST_MAIN("widgets_test", WidgetsTest);
 #include "widgets_test.moc"

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "tests/support/testentry.h"
 #include "ui/messages.h"
 
 namespace {
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MessagesTest)
+TRAPELKA_TEST_MAIN("tst_messages", MessagesTest);
 #include "tst_messages.moc"
