@@ -97,6 +97,12 @@ run_program() {
       echo "the game window did not map"; return 1
     fi
     wmctrl -i -c "$wid"
+    # A game that does not end fails the row at once, with its output, rather than the
+    # whole script at ctest's timeout.
+    if ! timeout 60 tail --pid="$pid" -f /dev/null; then
+      kill "$pid" 2>/dev/null; wait "$pid"
+      echo "still running a minute after the close request"; return 1
+    fi
     wait "$pid"; local status=$?
     [ "$status" -eq 0 ] || { echo "exit status $status after closing"; return 1; }
     grep -q 'Application Error' "$log" && { echo "a report was shown"; return 1; }
