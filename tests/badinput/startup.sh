@@ -99,7 +99,7 @@ run_program() {
     wmctrl -i -c "$wid"
     # A game that does not end fails the row at once, with its output, rather than the
     # whole script at ctest's timeout.
-    if ! timeout 60 tail --pid="$pid" -f /dev/null; then
+    if ! timeout 60 tail -s 0.1 --pid="$pid" -f /dev/null; then
       kill "$pid" 2>/dev/null; wait "$pid"
       echo "still running a minute after the close request"; return 1
     fi
@@ -124,7 +124,7 @@ run_program() {
   for tries in 1 2 3 4 5 6 7 8 9 10; do
     timeout 5 xdotool windowactivate --sync "$box" >/dev/null 2>&1
     xdotool key --clearmodifiers Return 2>/dev/null
-    timeout 2 tail --pid="$pid" -f /dev/null && break
+    timeout 2 tail -s 0.1 --pid="$pid" -f /dev/null && break
   done
   kill -0 "$pid" 2>/dev/null && { kill "$pid"; wait "$pid"; echo "the report did not close on Enter"; return 1; }
   wait "$pid"; local status=$?

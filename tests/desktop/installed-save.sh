@@ -55,7 +55,7 @@ timeout 10 bash -c "until [ -s '$saved' ]; do sleep 0.1; done" || fail "no word 
 closed=
 for _ in 1 2 3 4 5 6 7 8 9 10; do
   wmctrl -i -c "$wid" 2>/dev/null
-  timeout 2 tail --pid="$pid" -f /dev/null && { closed=1; break; }
+  timeout 2 tail -s 0.1 --pid="$pid" -f /dev/null && { closed=1; break; }
 done
 [ -n "$closed" ] || fail "still running after the close: $(cat "$scratch.log")"
 wait "$pid"; status=$?

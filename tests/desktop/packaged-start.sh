@@ -26,7 +26,7 @@ title=$(xdotool getwindowname "$wid")
 # The close is repeated while the window manager may still swallow it.
 for _ in 1 2 3 4 5 6 7 8 9 10; do
   wmctrl -i -c "$wid" 2>/dev/null
-  timeout 2 tail --pid="$pid" -f /dev/null && break
+  timeout 2 tail -s 0.1 --pid="$pid" -f /dev/null && break
 done
 kill -0 "$pid" 2>/dev/null && fail "still running after the close: $(cat "$log")"
 wait "$pid"; status=$?

@@ -21,7 +21,7 @@ if [ "$mode" = missing-sound ]; then
   for _ in $(seq 1 20); do
     timeout 5 xdotool windowactivate --sync "$box" >/dev/null 2>&1
     xdotool key --clearmodifiers Return
-    timeout 2 tail --pid="$pid" -f /dev/null && break
+    timeout 2 tail -s 0.1 --pid="$pid" -f /dev/null && break
   done
   wait "$pid"; status=$?
   [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
@@ -55,7 +55,7 @@ done
 [ "$changed" = 1 ] || fail "the click on A changed nothing"
 
 wmctrl -i -c "$wid"
-timeout 20 tail --pid="$pid" -f /dev/null || { kill "$pid"; fail "still running after the close"; }
+timeout 20 tail -s 0.1 --pid="$pid" -f /dev/null || { kill "$pid"; fail "still running after the close"; }
 wait "$pid"; status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after closing"
 echo "window ${WIDTH}x${HEIGHT} (menu $menu), click handled, closed with status 0"
