@@ -59,7 +59,7 @@ std::vector<Cue> allCues()
 }
 
 // The samples of a wave file, after checking every field of its 44-byte header.
-std::vector<double> samplesOf(const std::string& name)
+std::vector<double> checkedSamplesOf(const std::string& name)
 {
     const std::string b = readBytes(soundFolder() / name);
     EXPECT_GE(b.size(), 44u);
@@ -97,7 +97,7 @@ class CueFile : public ::testing::TestWithParam<Cue> {};
 TEST_P(CueFile, IsAudibleMonoPcmOfASensibleLengthThatStartsAndEndsQuietly)
 {
     const Cue& cue = GetParam();
-    const std::vector<double> samples = samplesOf(cue.name);
+    const std::vector<double> samples = checkedSamplesOf(cue.name);
     ASSERT_FALSE(samples.empty());
     const double seconds = samples.size() / 22050.0;
     EXPECT_GE(seconds, cue.minSeconds);
@@ -154,9 +154,9 @@ TEST(SoundFiles, MissesSoundLowAndLetterChimesSoundHigh)
 {
     double highestMiss = 0.0, lowestHit = 1e9;
     for (int n = 1; n <= 15; ++n)
-        highestMiss = std::max(highestMiss, roughPitch(samplesOf("TRP" + std::to_string(n) + ".WAV")));
+        highestMiss = std::max(highestMiss, roughPitch(checkedSamplesOf("TRP" + std::to_string(n) + ".WAV")));
     for (int n = 0; n <= 9; ++n)
-        lowestHit = std::min(lowestHit, roughPitch(samplesOf("TRPJO" + std::to_string(n) + ".WAV")));
+        lowestHit = std::min(lowestHit, roughPitch(checkedSamplesOf("TRPJO" + std::to_string(n) + ".WAV")));
     EXPECT_LT(highestMiss, 500.0);
     EXPECT_GT(lowestHit, 600.0);
 }
