@@ -2,6 +2,7 @@
 // doubles, every picture comes from its "@2x" drawing and is drawn pixel for pixel, so
 // sky and grass stay exact, edges stay sharp, and the figure shows detail that the
 // plain drawing upscaled lacks.
+#include "tests/support/palette.h"
 #include "tests/support/testentry.h"
 #include "tests/ui/windowfixture.h"
 
@@ -13,10 +14,10 @@
 
 namespace {
 
-constexpr QRgb Sky = 0xFF0000FF;
-constexpr QRgb Grass = 0xFF008000;
-constexpr QRgb Orange = 0xFFFF8040;
-constexpr QRgb Black = 0xFF000000;
+using palette::Sky;
+using palette::Grass;
+constexpr QRgb Orange = palette::Wood;
+using palette::Black;
 constexpr int Horizon = 300; // the first grass row of the scene
 constexpr int SceneHeight = 400;
 constexpr int Misses = 10;   // shows figure parts 1 to 10 with the default 11 misses

@@ -2,6 +2,7 @@
 // and that the parts of the gallows and the figure build on one another where the two window
 // layouts place them. Every check runs on the plain picture and on its "@2x" drawing.
 
+#include "tests/support/palette.h"
 #include "ui/pictures/pictures.h"
 
 #include <QColor>
@@ -16,19 +17,19 @@
 
 namespace {
 
-const QRgb Sky = qRgb(0x00, 0x00, 0xFF);
-const QRgb Grass = qRgb(0x00, 0x80, 0x00);
-const QRgb Black = qRgb(0x00, 0x00, 0x00);
-const QRgb Wood = qRgb(0xFF, 0x80, 0x40);
-const QRgb Rope = qRgb(0x80, 0x80, 0x00);
-const QRgb RopeDark = qRgb(0x50, 0x50, 0x00);
-const QRgb Skin = qRgb(0xFF, 0x00, 0xFF);
-const QRgb Stripe = qRgb(0x00, 0x40, 0x40);
-const QRgb White = qRgb(0xFF, 0xFF, 0xFF);
-const QRgb Shoe = qRgb(0x80, 0x40, 0x00);
-const QRgb Red = qRgb(0xFF, 0x00, 0x00);
-const QRgb Earth = qRgb(0x80, 0x40, 0x00);
-const QRgb Sun = qRgb(0xFF, 0xFF, 0x00);
+using palette::Sky;
+using palette::Grass;
+using palette::Black;
+using palette::Wood;
+using palette::Rope;
+using palette::RopeDark;
+using palette::Skin;
+using palette::Stripe;
+using palette::White;
+using palette::Shoe;
+using palette::Red;
+using palette::Earth;
+using palette::Sun;
 
 QImage picture(const QString &name, int scale)
 {

@@ -1,6 +1,7 @@
 // The sky behind the mask: Label2 paints its whole rectangle blue from row 24, or from row
 // 72 for proverbs, so no cloud or bird may lie under either band or the mask would cut it.
 
+#include "tests/support/palette.h"
 #include "ui/pictures/pictures.h"
 
 #include <QImage>
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QRgb Sky = qRgb(0x00, 0x00, 0xFF);
+using palette::Sky;
 
 QImage background(int scale)
 {

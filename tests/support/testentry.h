@@ -30,4 +30,4 @@ int qtestMain(int argc, char** argv)
 
 // Makes the program run `Test` when it is started with `name` as its first argument.
 #define TRAPELKA_TEST_MAIN(name, Test) \
-    [[maybe_unused]] static const bool trapelkaTestEntryAdded = testentry::add(name, &testentry::qtestMain<Test>)
+    [[maybe_unused]] static const bool trapelkaTestEntry##Test = testentry::add(name, &testentry::qtestMain<Test>)

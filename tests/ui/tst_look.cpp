@@ -5,13 +5,14 @@
 #include <QMenu>
 #include <QSpinBox>
 
+#include "tests/support/palette.h"
 #include "tests/support/testentry.h"
 #include "windowfixture.h"
 
 namespace {
 
-constexpr QRgb Sky = 0xFF0000FF;
-constexpr QRgb Grass = 0xFF008000;
+using palette::Sky;
+using palette::Grass;
 
 QImage pixelsOf(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 

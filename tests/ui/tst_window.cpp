@@ -1,5 +1,6 @@
 // The real main window on the offscreen platform: guesses by mouse and keyboard, the
 // activation, the menu commands, the boxes and what the player sees.
+#include "tests/support/palette.h"
 #include "tests/support/testentry.h"
 #include "windowfixture.h"
 
@@ -11,10 +12,10 @@ using wintest::Window;
 
 namespace {
 
-constexpr QRgb Sky = 0xFF0000FF;
-constexpr QRgb Grass = 0xFF008000;
-constexpr QRgb Sun = 0xFFFFFF00;
-constexpr QRgb Red = 0xFFFF0000;
+using palette::Sky;
+using palette::Grass;
+using palette::Sun;
+using palette::Red;
 
 struct Seen {
     ui::BoxRequest box;
