@@ -23,8 +23,6 @@ constexpr int SceneHeight = 400;
 constexpr int Misses = 10;   // shows figure parts 1 to 10 with the default 11 misses
 // Set in the environment of the copy of this program that writes the reference scene.
 constexpr char ReferenceVariable[] = "TRAPELKA_REFERENCE_SCENE";
-// The name this test runs under in the program of window tests.
-constexpr char HiDpiTestName[] = "tst_hidpi";
 
 // Builds the main window and plays `Misses` misses on the word "A"; false when the
 // window does not show or the word cannot be set.
@@ -153,7 +151,7 @@ private slots:
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1"));
         env.insert(QString::fromLatin1(ReferenceVariable), file);
         reference.setProcessEnvironment(env);
-        reference.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(HiDpiTestName)});
+        reference.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(testentry::running())});
         QVERIFY(reference.waitForFinished(60000));
         QCOMPARE(reference.exitCode(), 0);
         const QImage plain = QImage(file).convertToFormat(QImage::Format_RGB32);
@@ -204,6 +202,6 @@ int hiDpiMain(int argc, char* argv[])
 
 } // namespace
 
-[[maybe_unused]] static const bool hiDpiTestAdded = testentry::add(HiDpiTestName, &hiDpiMain);
+[[maybe_unused]] static const bool hiDpiTestAdded = testentry::add("tst_hidpi", &hiDpiMain);
 
 #include "tst_hidpi.moc"
