@@ -39,9 +39,8 @@ void GuessThatFindsItsLetter10000Times(benchmark::State& state)
     form.Vlastn1->setChecked(true);
     form.Zvuky1->setChecked(sounds);
     long long cues = 0;
-    TForm1Probe::MediaPlayer1(*window).setObserver([&cues](const char* action, const std::string&) {
-        cues += std::string(action) == "play";
-    });
+    TForm1Probe::MediaPlayer1(*window).setObserver(
+        [&cues](const char* action, const std::string&) { cues += std::string(action) == "play"; });
     for (auto _ : state) {
         state.PauseTiming();
         form.Odzatku1->trigger(); // a new puzzle with the word of 10 000 letters A

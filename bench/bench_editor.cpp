@@ -38,10 +38,14 @@ const std::string& benchFile(const std::string& name, const std::function<std::s
     auto [it, made] = paths.try_emplace(name);
     if (made) {
         it->second = (std::filesystem::temp_directory_path()
-                      / ("trapelka-bench-" + std::to_string(::getpid()) + "-" + name + ".KIL")).string();
+                      / ("trapelka-bench-" + std::to_string(::getpid()) + "-" + name + ".KIL"))
+                         .string();
         std::ofstream(it->second, std::ios::binary) << text();
         if (paths.size() == 1)
-            std::atexit([] { for (const auto& p : paths) std::remove(p.second.c_str()); });
+            std::atexit([] {
+                for (const auto& p : paths)
+                    std::remove(p.second.c_str());
+            });
     }
     return it->second;
 }
@@ -89,9 +93,7 @@ const std::string& filledMemo(Shape shape)
             for (std::size_t i = 0; i + 1 < lines; ++i)
                 text += "\r\n";
             break;
-        case OneStretch:
-            text.assign(chars, 'W');
-            break;
+        case OneStretch: text.assign(chars, 'W'); break;
         case LongLinesOfWords: // proverbs of 650 letters a line
             while (text.size() + 652 <= chars) {
                 for (int i = 0; i < 50; ++i)

@@ -19,7 +19,8 @@ namespace {
 // 30001 Czech-looking words of 3 to 14 letters, CR LF after each, as the editor writes them.
 std::string wordFileText()
 {
-    static const char Letters[] = "ABC\xC8" "DEFGHIJKLMNOPR\xD8S\x8ATUVYZ\x8E\xCD\xC1\xC9";
+    static const char Letters[] = "ABC\xC8"
+                                  "DEFGHIJKLMNOPR\xD8S\x8ATUVYZ\x8E\xCD\xC1\xC9";
     std::string text;
     std::uint32_t seed = 1;
     for (int line = 0; line < words::CustomWords::Capacity; ++line) {
@@ -38,8 +39,9 @@ std::string wordFileText()
 const std::string& wordFilePath()
 {
     static const std::string path = [] {
-        const std::string p = (std::filesystem::temp_directory_path()
-                               / ("trapelka-bench-" + std::to_string(::getpid()) + ".KIL")).string();
+        const std::string p =
+            (std::filesystem::temp_directory_path() / ("trapelka-bench-" + std::to_string(::getpid()) + ".KIL"))
+                .string();
         std::ofstream(p, std::ios::binary) << wordFileText();
         std::atexit([] { std::remove(wordFilePath().c_str()); });
         return p;
@@ -85,11 +87,11 @@ private:
     game::Category m_category;
 };
 
-constexpr game::Category Categories[] = {game::Category::Words, game::Category::Cities, game::Category::Names,
+constexpr game::Category Categories[] = {game::Category::Words,     game::Category::Cities, game::Category::Names,
                                          game::Category::Computers, game::Category::Nature, game::Category::Proverbs,
                                          game::Category::Custom};
-constexpr const char* CategoryNames[] = {"Slova", "Mesta", "Jmena", "Pocitac", "FaunaAFlora", "Prislovi",
-                                         "Vlastni30001"};
+constexpr const char* CategoryNames[] = {"Slova",       "Mesta",    "Jmena",       "Pocitac",
+                                         "FaunaAFlora", "Prislovi", "Vlastni30001"};
 
 void PuzzleStart(benchmark::State& state)
 {

@@ -38,7 +38,8 @@ std::string windowTitle(Display* display, Window window)
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     std::string title;
-    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data)
+            == Success
         && data) {
         title.assign(reinterpret_cast<char*>(data), count);
         XFree(data);
@@ -120,8 +121,12 @@ long long cpuTicks(pid_t pid)
     std::string field;
     long long utime = 0, stime = 0;
     for (int i = 3; fields >> field; ++i) { // field 3 is the state
-        if (i == 14) utime = std::stoll(field);
-        if (i == 15) { stime = std::stoll(field); return utime + stime; }
+        if (i == 14)
+            utime = std::stoll(field);
+        if (i == 15) {
+            stime = std::stoll(field);
+            return utime + stime;
+        }
     }
     return -1;
 }
@@ -198,7 +203,7 @@ int main(int argc, char** argv)
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(display);
-    std::printf("first_paint_ms=%.1f rss_kb=%ld hwm_kb=%ld idle_cpu_ms=%.0f idle_s=%d\n", paintMs, rss, hwm,
-                idleCpuMs, idleS);
+    std::printf("first_paint_ms=%.1f rss_kb=%ld hwm_kb=%ld idle_cpu_ms=%.0f idle_s=%d\n", paintMs, rss, hwm, idleCpuMs,
+                idleS);
     return 0;
 }

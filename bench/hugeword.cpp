@@ -35,8 +35,7 @@ double peakMB()
 }
 
 // The peak is shown whole and as what the word added to the window's own memory.
-template <class Step>
-void timed(const char* what, double fileMB, double baseMB, Step step)
+template <class Step> void timed(const char* what, double fileMB, double baseMB, Step step)
 {
     const auto start = std::chrono::steady_clock::now();
     step();
@@ -55,7 +54,12 @@ int main(int argc, char** argv)
     const std::string path = "/tmp/trapelka-hugeword-" + std::to_string(::getpid()) + ".KIL";
     {
         std::ofstream out(path, std::ios::binary);
-        const std::string block = [] { std::string b; while (b.size() < (1 << 20)) b += "ABCDEFGHIJ"; return b.substr(0, 1 << 20); }();
+        const std::string block = [] {
+            std::string b;
+            while (b.size() < (1 << 20))
+                b += "ABCDEFGHIJ";
+            return b.substr(0, 1 << 20);
+        }();
         for (long i = 0; i < megabytes; ++i)
             out << block;
     }

@@ -20,7 +20,11 @@ namespace {
 class FileHandle {
 public:
     explicit FileHandle(int fd) : m_fd(fd) {}
-    ~FileHandle() { if (m_fd >= 0) ::close(m_fd); }
+    ~FileHandle()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
     int fd() const { return m_fd; }
@@ -131,8 +135,8 @@ int createTempFile(const std::string& folder, std::string& tempPath)
 {
     static std::atomic<unsigned> counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = folder + "/" + std::string(TempPrefix) + std::to_string(::getpid()) + "-"
-                   + std::to_string(counter++) + std::string(TempSuffix);
+        tempPath = folder + "/" + std::string(TempPrefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++)
+                   + std::string(TempSuffix);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;

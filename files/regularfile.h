@@ -46,7 +46,7 @@ public:
 
     bool isOpen() const { return m_fd >= 0; }
     FileProblem problem() const { return m_problem; }
-    int error() const { return m_error; } // errno of a failed open or read, else 0
+    int error() const { return m_error; }                  // errno of a failed open or read, else 0
     std::uint64_t size() const { return m_identity.size; } // as fstat gave it at the open
     const FileIdentity& identity() const { return m_identity; }
 

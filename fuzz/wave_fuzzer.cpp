@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const sound::WaveLayout layout = sound::checkWaveLayout(bytes);
     if (layout.problem.empty()) {
         require(bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE", "a layout needs RIFF/WAVE");
-        require(layout.dataOffset >= 44 && layout.dataOffset <= size, "the data begins behind the format, inside the file");
+        require(layout.dataOffset >= 44 && layout.dataOffset <= size,
+                "the data begins behind the format, inside the file");
         require(layout.dataBytes <= size - layout.dataOffset, "the data lies inside the file");
         require(bytes.substr(layout.dataOffset - 8, 4) == "data", "the data chunk is named so");
     } else {

@@ -97,8 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t slots = 1 + (size + data[0]) % 8;
     const std::vector<std::string> limited = words::parseEntries(bytes, static_cast<int>(slots));
     const std::vector<std::string> all = words::parseEntries(bytes);
-    require(limited.size() == std::min(slots, all.size())
-                && std::equal(limited.begin(), limited.end(), all.begin()),
+    require(limited.size() == std::min(slots, all.size()) && std::equal(limited.begin(), limited.end(), all.begin()),
             "a limit keeps the first entries");
     checkBothReaders(bytes, slots);
 

@@ -10,9 +10,9 @@ enum class Category { Words, Cities, Names, Computers, Nature, Custom, Proverbs 
 
 struct CategoryInfo {
     Category category;
-    std::string_view caption;    // Windows-1250, as the window's title shows it
+    std::string_view caption;     // Windows-1250, as the window's title shows it
     const std::string_view* list; // the built-in list; nullptr for the player's own words
-    int size;                    // the draw bound; the player's own words are drawn below their count
+    int size;                     // the draw bound; the player's own words are drawn below their count
 };
 
 extern const std::array<CategoryInfo, 7> Categories;

@@ -23,6 +23,7 @@ struct CueGroup {
 
 // In cue order: TRP1..TRP15 (a miss), TRPJO0..TRPJO9 (a letter found), TRPWIN1..TRPWIN3
 // (a word won), TRPKILL (a word lost), TRPTRP (the opening step of the 2- and 7-miss games).
+// clang-format off
 inline constexpr std::array CueGroups{
     CueGroup{Cue::Miss, "TRP", 1, 15},
     CueGroup{Cue::Found, "TRPJO", 0, 10},
@@ -30,6 +31,7 @@ inline constexpr std::array CueGroups{
     CueGroup{Cue::Lost, "TRPKILL"},
     CueGroup{Cue::Trap, "TRPTRP"},
 };
+// clang-format on
 
 inline constexpr std::string_view CueFileExtension = ".WAV";
 inline constexpr std::string_view MusicFileName = "TRAPELKA.MID";

@@ -15,9 +15,12 @@ namespace {
 const std::string ScorePrefix = "Vyhr\xE1ls na ";
 const std::string ScoreSuffix = "%. A jedeme znovu.";
 // "Cha chá! Neuhád! Mělo to znít takhle: "
-const std::string LossPrefix = "Cha ch\xE1! Neuh\xE1" "d! M\xECl" "o to zn\xEDt takhle: ";
+const std::string LossPrefix = "Cha ch\xE1! Neuh\xE1"
+                               "d! M\xECl"
+                               "o to zn\xEDt takhle: ";
 // "Tentokrát se ti podařilo přežít, ale příště tě dostanu!"
-const std::string WinText = "Tentokr\xE1t se ti poda\xF8ilo p\xF8" "e\x9E\xEDt, ale p\xF8\xED\x9At\xEC t\xEC dostanu!";
+const std::string WinText = "Tentokr\xE1t se ti poda\xF8ilo p\xF8"
+                            "e\x9E\xEDt, ale p\xF8\xED\x9At\xEC t\xEC dostanu!";
 
 constexpr char Blank = ' ';
 constexpr char Hidden = '?';
@@ -106,16 +109,14 @@ int missesLeft(const Model& model, Difficulty difficulty)
         else if (shown >= 8)
             made = 8 + 2 * (shown - 8) + (model.patches[patchOver(shown)] ? 0 : 1);
         break;
-    case Difficulty::ElevenMisses:
-        break;
+    case Difficulty::ElevenMisses: break;
     }
     return allowed - made;
 }
 
 Game::Game(Host& host, Random& random, const words::CustomWords& custom)
     : m_host(host), m_random(random), m_custom(custom)
-{
-}
+{}
 
 void Game::startPuzzle()
 {
@@ -218,8 +219,8 @@ void Game::judge(char base, char variant1, char variant2)
 void Game::miss()
 {
     const Difficulty difficulty = m_host.difficulty();
-    const bool opening = (difficulty == Difficulty::TwoMisses || difficulty == Difficulty::SevenMisses)
-                         && !m_model.parts[5];
+    const bool opening =
+        (difficulty == Difficulty::TwoMisses || difficulty == Difficulty::SevenMisses) && !m_model.parts[5];
     if (opening)
         openingStep(difficulty); // requests the trap cue in place of the miss cue
     switch (difficulty) {
@@ -228,12 +229,8 @@ void Game::miss()
             twoMissLastStep();
         break;
     case Difficulty::SevenMisses:
-    case Difficulty::ElevenMisses:
-        onePartStep(LastPart);
-        break;
-    case Difficulty::FifteenMisses:
-        fifteenMissStep();
-        break;
+    case Difficulty::ElevenMisses: onePartStep(LastPart); break;
+    case Difficulty::FifteenMisses: fifteenMissStep(); break;
     }
     if (!opening)
         requestCue(Cue::Miss);

@@ -4,10 +4,7 @@
 
 namespace game {
 
-void Gauge::setProgress(int value)
-{
-    m_progress = std::clamp(value, 0, m_maxValue);
-}
+void Gauge::setProgress(int value) { m_progress = std::clamp(value, 0, m_maxValue); }
 
 void Gauge::setMaxValue(int value)
 {

@@ -37,21 +37,21 @@ enum class Alignment { Left, Center };
 enum Patch { OverPart8, OverPart9, OverPart10, OverExtraPart, PatchCount };
 
 struct Model {
-    std::string mask;                    // the word with "?" for every hidden letter, Windows-1250
+    std::string mask; // the word with "?" for every hidden letter, Windows-1250
     int maskTop = 24;
     Alignment maskAlignment = Alignment::Center;
     // parts[K]: figure part K shown; parts[0] is the scene behind the figure, always shown.
     std::array<bool, LastPart + 1> parts{true};
-    bool extraPart = false;              // the 15-miss game's part of its 14th miss (Image15)
+    bool extraPart = false; // the 15-miss game's part of its 14th miss (Image15)
     std::array<bool, PatchCount> patches{};
-    bool lastStepGuard = true;           // cleared only by the 15-miss game's last step (Label8)
+    bool lastStepGuard = true; // cleared only by the 15-miss game's last step (Label8)
     int sunTop = MarkerTops[0];
-    bool sunFace = false;                // the sun's face, only while the loss message is open
+    bool sunFace = false; // the sun's face, only while the loss message is open
     int lastPartWidth = LastPartRestingWidth;
     std::array<bool, KeyCount> keys = filledKeys(); // shown = not yet guessed; index as LetterKeys
-    int finished = 0;                    // puzzles finished in this game, without an upper bound
-    Gauge wonGauge;                      // puzzles won
-    Gauge finishedGauge;                 // puzzles finished
+    int finished = 0;                               // puzzles finished in this game, without an upper bound
+    Gauge wonGauge;                                 // puzzles won
+    Gauge finishedGauge;                            // puzzles finished
 
     bool isFigureComplete() const { return parts[LastPart]; }
 

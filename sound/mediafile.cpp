@@ -38,24 +38,18 @@ FileContent readMediaFile(const std::string& fileName, const files::FileIdentity
     }
     files::RegularFile file(fileName);
     switch (file.readAll(content.bytes, LargestMediaFile)) {
-    case files::FileProblem::None:
-        break;
-    case files::FileProblem::Folder:
-        return refused("it is a folder, not a file");
-    case files::FileProblem::Device:
-        return refused("it is a device, not a file");
-    case files::FileProblem::Pipe:
-        return refused("it is a pipe, not a file");
-    case files::FileProblem::TooLarge:
-        return refused("the file is too large");
+    case files::FileProblem::None: break;
+    case files::FileProblem::Folder: return refused("it is a folder, not a file");
+    case files::FileProblem::Device: return refused("it is a device, not a file");
+    case files::FileProblem::Pipe: return refused("it is a pipe, not a file");
+    case files::FileProblem::TooLarge: return refused("the file is too large");
     case files::FileProblem::CannotOpen:
         if (file.error() == EACCES || file.error() == EPERM)
             return refused("permission denied");
         if (file.error() == ENOENT || file.error() == ENOTDIR)
             return refused("no such file");
         return refused("the file cannot be read");
-    case files::FileProblem::ReadFailed:
-        return refused("the file cannot be read");
+    case files::FileProblem::ReadFailed: return refused("the file cannot be read");
     }
     content.identity = file.identity();
     if (content.bytes.empty())
@@ -118,9 +112,9 @@ bool isPlainWave(const WaveLayout& layout)
     bool known = false;
     switch (layout.formatTag) {
     case 0x0001: known = bits == 8 || bits == 16 || bits == 24 || bits == 32; break; // PCM
-    case 0x0003: known = bits == 32; break;                                       // IEEE float
-    case 0x0006:                                                                  // A-law
-    case 0x0007: known = bits == 8; break;                                        // mu-law
+    case 0x0003: known = bits == 32; break;                                          // IEEE float
+    case 0x0006:                                                                     // A-law
+    case 0x0007: known = bits == 8; break;                                           // mu-law
     default: break;
     }
     return known && layout.blockAlign == layout.channels * (bits / 8);

@@ -116,9 +116,9 @@ struct MediaPlayer::Impl {
     bool autoRewind = true;
     Observer observer;
 
-    std::optional<Kind> kind; // set while a file is open
-    std::string openName;     // the name the open file was opened by
-    std::string bytes;        // a MIDI file as read at open; decoded from here at the first play
+    std::optional<Kind> kind;        // set while a file is open
+    std::string openName;            // the name the open file was opened by
+    std::string bytes;               // a MIDI file as read at open; decoded from here at the first play
     std::shared_ptr<WaveSound> wave; // a wave file's sound, shared with every open of that file
     double length = 0.0;
     State state = State::AtStart;
@@ -196,7 +196,8 @@ struct MediaPlayer::Impl {
         // Halting first freezes the music clock, so the start is read exactly.
         sdl().Mix_HaltMusic();
         musicStart = output.musicBytes();
-        output.setMusicLimit(musicStart + static_cast<std::uint64_t>((length + MusicTailSeconds) * output.bytesPerSecond()));
+        output.setMusicLimit(musicStart
+                             + static_cast<std::uint64_t>((length + MusicTailSeconds) * output.bytesPerSecond()));
         if (sdl().Mix_PlayMusic(music, 0) != 0)
             return;
         output.setMusicOwner(this);
@@ -268,7 +269,8 @@ double checkedWaveSeconds(const std::string& fileName, const std::string& bytes)
     if (!library || !library->SDL_LoadWAV_RW(readFrom(bytes), 1, &format, &samples, &sampleBytes))
         throw cannotOpen(fileName, "the wave data cannot be decoded");
     library->SDL_FreeWAV(samples);
-    const double bytesPerSecond = static_cast<double>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
+    const double bytesPerSecond =
+        static_cast<double>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
     return bytesPerSecond > 0 ? sampleBytes / bytesPerSecond : 0.0;
 }
 

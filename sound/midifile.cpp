@@ -22,7 +22,8 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, int count)
 class TrackReader {
 public:
     TrackReader(std::string_view track, MidiFileInfo& info, std::multimap<std::uint64_t, std::uint32_t>& tempos)
-        : m_track(track), m_info(info), m_tempos(tempos) {}
+        : m_track(track), m_info(info), m_tempos(tempos)
+    {}
 
     // The tick of the track's last event; a fault is left in info.problem.
     std::uint64_t read()

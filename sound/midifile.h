@@ -9,12 +9,12 @@ namespace sound {
 
 struct MidiFileInfo {
     int format = 0;
-    int tracks = 0;           // MTrk chunks read
-    int division = 0;         // ticks per quarter note
-    double seconds = 0.0;     // start to the last event of the longest track, through the tempo map
+    int tracks = 0;                 // MTrk chunks read
+    int division = 0;               // ticks per quarter note
+    double seconds = 0.0;           // start to the last event of the longest track, through the tempo map
     std::uint16_t noteChannels = 0; // bit n set: a note sounds on channel n+1
-    std::size_t notes = 0;    // note-on events with a velocity above 0
-    std::string problem;      // empty when the whole file was read
+    std::size_t notes = 0;          // note-on events with a velocity above 0
+    std::string problem;            // empty when the whole file was read
 };
 
 // Reads the header, every track and every event. A file without "MThd" is "not a MIDI

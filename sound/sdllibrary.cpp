@@ -16,7 +16,7 @@ const SdlLibrary* load()
         return nullptr;
     static SdlLibrary library;
     bool complete = true;
-#define TRAPELKA_SDL_RESOLVE(name)                                                        \
+#define TRAPELKA_SDL_RESOLVE(name)                                                   \
     library.name = reinterpret_cast<decltype(library.name)>(::dlsym(handle, #name)); \
     complete = complete && library.name != nullptr;
     TRAPELKA_SDL_FUNCTIONS(TRAPELKA_SDL_RESOLVE)

@@ -88,7 +88,8 @@ public:
         }
         // Queued, so that a dialog opened by the click does not hold up the caller.
         auto* picture = static_cast<Picture*>(widget());
-        QMetaObject::invokeMethod(picture, [picture] { emit picture->clicked(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            picture, [picture] { emit picture->clicked(); }, Qt::QueuedConnection);
     }
 
 private:
@@ -269,7 +270,6 @@ void describeForAccessibility(Ui::TForm1& f)
     f.Memo1->setAccessibleDescription(QStringLiteral("Jedno slovo na řádek, velkými písmeny"));
     f.Edit1->setAccessibleName(QStringLiteral("Soubor se slovy"));
     f.Memo2->setAccessibleName(QStringLiteral("Nápověda"));
-
 }
 
 void updateAccessibleState(Ui::TForm1& f, const game::Model& model, game::Difficulty difficulty)

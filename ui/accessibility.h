@@ -6,7 +6,9 @@
 
 #include "game/game.h"
 
-namespace Ui { class TForm1; }
+namespace Ui {
+class TForm1;
+}
 
 namespace ui {
 

@@ -52,7 +52,7 @@ void TForm1::syncFromModel()
     ui->Label2->move(ui->Label2->x(), model.maskTop);
     ui->Label2->setAlignment(Qt::AlignTop
                              | (model.maskAlignment == game::Alignment::Left ? Qt::AlignLeft : Qt::AlignHCenter));
-    Picture* const parts[] = {ui->IMAGE0, ui->Image1, ui->Image2, ui->Image3, ui->Image4, ui->Image5,
+    Picture* const parts[] = {ui->IMAGE0, ui->Image1, ui->Image2, ui->Image3, ui->Image4,  ui->Image5,
                               ui->Image6, ui->Image7, ui->Image8, ui->Image9, ui->Image10, ui->Image11};
     for (int k = 1; k <= game::LastPart; ++k)
         parts[k]->setVisible(model.parts[k]);
@@ -118,8 +118,8 @@ bool TForm1::isChecked(game::Category category) const { return categoryItem(cate
 // The commands keep exactly one difficulty checked.
 game::Difficulty TForm1::difficulty() const
 {
-    for (auto difficulty : {game::Difficulty::TwoMisses, game::Difficulty::SevenMisses,
-                            game::Difficulty::FifteenMisses})
+    for (auto difficulty :
+         {game::Difficulty::TwoMisses, game::Difficulty::SevenMisses, game::Difficulty::FifteenMisses})
         if (difficultyItem(difficulty)->isChecked())
             return difficulty;
     return game::Difficulty::ElevenMisses;

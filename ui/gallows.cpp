@@ -28,12 +28,12 @@ QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), 
 
 // The keys' handlers in the order of the table of keys.
 constexpr std::array<void (TForm1::*)(), game::KeyCount> KeyHandlers{
-    &TForm1::AClick, &TForm1::BClick, &TForm1::CClick, &TForm1::CWClick, &TForm1::DClick, &TForm1::DWClick,
-    &TForm1::EClick, &TForm1::FClick, &TForm1::GClick, &TForm1::HClick, &TForm1::IClick, &TForm1::JClick,
-    &TForm1::KClick, &TForm1::lClick, &TForm1::MClick, &TForm1::NClick, &TForm1::NWClick, &TForm1::OClick,
-    &TForm1::PClick, &TForm1::QClick, &TForm1::RClick, &TForm1::RWClick, &TForm1::SClick, &TForm1::SWClick,
-    &TForm1::TClick, &TForm1::TWClick, &TForm1::UClick, &TForm1::VClick, &TForm1::WClick, &TForm1::XClick,
-    &TForm1::YClick, &TForm1::ZClick, &TForm1::ZWClick,
+    &TForm1::AClick, &TForm1::BClick,  &TForm1::CClick,  &TForm1::CWClick, &TForm1::DClick,  &TForm1::DWClick,
+    &TForm1::EClick, &TForm1::FClick,  &TForm1::GClick,  &TForm1::HClick,  &TForm1::IClick,  &TForm1::JClick,
+    &TForm1::KClick, &TForm1::lClick,  &TForm1::MClick,  &TForm1::NClick,  &TForm1::NWClick, &TForm1::OClick,
+    &TForm1::PClick, &TForm1::QClick,  &TForm1::RClick,  &TForm1::RWClick, &TForm1::SClick,  &TForm1::SWClick,
+    &TForm1::TClick, &TForm1::TWClick, &TForm1::UClick,  &TForm1::VClick,  &TForm1::WClick,  &TForm1::XClick,
+    &TForm1::YClick, &TForm1::ZClick,  &TForm1::ZWClick,
 };
 
 } // namespace
@@ -131,15 +131,24 @@ void TForm1::connectHandlers()
     onClick(ui->Image16, &Picture::clicked, &TForm1::Panel3Click);
 
     const std::pair<QAction*, void (TForm1::*)()> commands[] = {
-        {ui->Odzatku1, &TForm1::Odzatku1Click}, {ui->Vytvoitvlastn1, &TForm1::Vytvoitvlastn1Click},
-        {ui->Zvuky1, &TForm1::Zvuky1Click}, {ui->Hudba1, &TForm1::Hudba1Click},
-        {ui->Konec1, &TForm1::Konec1Click}, {ui->Slova1, &TForm1::Slova1Click},
-        {ui->Msta1, &TForm1::Msta1Click}, {ui->Jmna1, &TForm1::Jmna1Click},
-        {ui->Pota1, &TForm1::Pota1Click}, {ui->Pslov1, &TForm1::Pslov1Click},
-        {ui->Faunaaflra1, &TForm1::Faunaaflra1Click}, {ui->Vlastn1, &TForm1::Vlastn1Click},
-        {ui->Obtnost1, &TForm1::Obtnost1Click}, {ui->Prodti1, &TForm1::Prodti1Click},
-        {ui->Prognie1, &TForm1::Prognie1Click}, {ui->Prolidskslovnk1, &TForm1::Prolidskslovnk1Click},
-        {ui->Kolikslovbudehdat1, &TForm1::Kolikslovbudehdat1Click}, {ui->Nvod1, &TForm1::Nvod1Click},
+        {ui->Odzatku1, &TForm1::Odzatku1Click},
+        {ui->Vytvoitvlastn1, &TForm1::Vytvoitvlastn1Click},
+        {ui->Zvuky1, &TForm1::Zvuky1Click},
+        {ui->Hudba1, &TForm1::Hudba1Click},
+        {ui->Konec1, &TForm1::Konec1Click},
+        {ui->Slova1, &TForm1::Slova1Click},
+        {ui->Msta1, &TForm1::Msta1Click},
+        {ui->Jmna1, &TForm1::Jmna1Click},
+        {ui->Pota1, &TForm1::Pota1Click},
+        {ui->Pslov1, &TForm1::Pslov1Click},
+        {ui->Faunaaflra1, &TForm1::Faunaaflra1Click},
+        {ui->Vlastn1, &TForm1::Vlastn1Click},
+        {ui->Obtnost1, &TForm1::Obtnost1Click},
+        {ui->Prodti1, &TForm1::Prodti1Click},
+        {ui->Prognie1, &TForm1::Prognie1Click},
+        {ui->Prolidskslovnk1, &TForm1::Prolidskslovnk1Click},
+        {ui->Kolikslovbudehdat1, &TForm1::Kolikslovbudehdat1Click},
+        {ui->Nvod1, &TForm1::Nvod1Click},
         {ui->About1, &TForm1::About1Click},
     };
     // Plain names rather than a structured binding: clang before 16 cannot capture those.
@@ -158,8 +167,7 @@ void TForm1::connectHandlers()
 
     // The editor takes by a paste or a drop no more than it opens from a file.
     ui->Memo1->setCapacity(qsizetype(words::EditorCapacity), qsizetype(words::EditorLineCapacity));
-    connect(ui->Memo1, &Memo::capacityExceeded, this,
-            [this] { guarded([] { throw words::ETextTooLarge(); }); });
+    connect(ui->Memo1, &Memo::capacityExceeded, this, [this] { guarded([] { throw words::ETextTooLarge(); }); });
 }
 
 bool TForm1::event(QEvent* event)

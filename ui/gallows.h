@@ -13,7 +13,9 @@
 #include "ui/windowsound.h"
 #include "words/wordfile.h"
 
-namespace Ui { class TForm1; }
+namespace Ui {
+class TForm1;
+}
 class QAction;
 class QFileDialog;
 class QFontDialog;
@@ -27,14 +29,14 @@ public:
     // Builds the window from its form description and opens both media players;
     // throws sound::EMCIDeviceError when a starting sound file cannot be opened. Every
     // message, error and About box goes to `boxes`.
-    explicit TForm1(std::unique_ptr<ui::Boxes> boxes = std::make_unique<ui::ScreenBoxes>(),
-                    QWidget* parent = nullptr);
+    explicit TForm1(std::unique_ptr<ui::Boxes> boxes = std::make_unique<ui::ScreenBoxes>(), QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The activation event's handler: starts a puzzle.
     void FormActivate();
 
     // Letter keys; each button is connected to the handler named after it.
+    // clang-format off
     void AClick(); void BClick(); void CClick(); void CWClick(); void DClick(); void DWClick();
     void EClick(); void FClick(); void GClick(); void HClick(); void IClick(); void JClick();
     void KClick(); void lClick(); void MClick(); void NClick(); void NWClick(); void OClick();
@@ -64,6 +66,7 @@ public:
     void Panel2Click();
     void Panel3Click();
     void Button2Click();
+    // clang-format on
 
 protected:
     bool event(QEvent* event) override;

@@ -12,8 +12,7 @@
 void TForm1::chooseCategory(game::Category category)
 {
     const std::string_view caption = game::categoryInfo(category).caption;
-    setWindowTitle(QStringLiteral("Trapelka - ")
-                   + QString::fromStdString(words::fromCp1250(std::string(caption))));
+    setWindowTitle(QStringLiteral("Trapelka - ") + QString::fromStdString(words::fromCp1250(std::string(caption))));
     checkCategory(category);
 }
 
@@ -22,8 +21,8 @@ void TForm1::chooseDifficulty(game::Difficulty difficulty)
 {
     if (m_game.difficultyLocked())
         return;
-    for (auto other : {game::Difficulty::FifteenMisses, game::Difficulty::ElevenMisses,
-                       game::Difficulty::SevenMisses, game::Difficulty::TwoMisses})
+    for (auto other : {game::Difficulty::FifteenMisses, game::Difficulty::ElevenMisses, game::Difficulty::SevenMisses,
+                       game::Difficulty::TwoMisses})
         difficultyItem(other)->setChecked(other == difficulty);
 }
 

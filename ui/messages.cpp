@@ -24,8 +24,8 @@ namespace {
 QString className(const std::exception& error)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status),
+                                                std::free);
     QString result = QString::fromLatin1(status == 0 && name ? name.get() : typeid(error).name());
     const int colon = result.lastIndexOf(QLatin1String("::"));
     return colon >= 0 ? result.mid(colon + 2) : result;
@@ -78,8 +78,8 @@ void showBox(const BoxRequest& request)
     // The label is as wide as its text wrapped at half the screen width: a text that fits
     // there stays on one line, a longer one breaks between words at that width.
     const int wrapWidth = area.width() / 2;
-    const QRect wrapped = text->fontMetrics().boundingRect(QRect(0, 0, wrapWidth, QWIDGETSIZE_MAX),
-                                                           Qt::TextWordWrap, request.text);
+    const QRect wrapped =
+        text->fontMetrics().boundingRect(QRect(0, 0, wrapWidth, QWIDGETSIZE_MAX), Qt::TextWordWrap, request.text);
     text->setFixedWidth(std::min(wrapWidth, wrapped.width() + 1));
 
     auto* row = new QHBoxLayout;
@@ -126,10 +126,7 @@ BoxRequest messageDialog(BoxKind kind, const QString& text)
     return {kind, caption, text};
 }
 
-BoxRequest errorBox(const QString& message)
-{
-    return {BoxKind::Error, applicationTitle(), message + QLatin1Char('.')};
-}
+BoxRequest errorBox(const QString& message) { return {BoxKind::Error, applicationTitle(), message + QLatin1Char('.')}; }
 
 void showLastResortReport(const std::exception& error)
 {
@@ -139,7 +136,9 @@ void showLastResortReport(const std::exception& error)
     const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     const QString text = QStringLiteral("Exception %1 in module %2 at %3.\n%4")
                              .arg(className(error), module,
-                                  QStringLiteral("%1").arg(reinterpret_cast<quintptr>(&showLastResortReport), 8, 16, QLatin1Char('0')).toUpper(),
+                                  QStringLiteral("%1")
+                                      .arg(reinterpret_cast<quintptr>(&showLastResortReport), 8, 16, QLatin1Char('0'))
+                                      .toUpper(),
                                   detail);
     std::fprintf(stderr, "Application Error: %s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);

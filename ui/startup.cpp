@@ -46,7 +46,7 @@ struct Making {
     std::vector<HeldMessage> held;
 };
 std::mutex makingLock;
-Making* making = nullptr; // set only while the application object is being made
+Making* making = nullptr;              // set only while the application object is being made
 QtMessageHandler handedOnTo = nullptr; // the handler that was installed before
 
 // The platforms that the toolkit tried: it names each one that it could not start.
@@ -68,11 +68,12 @@ QString whatFailed(const Making& m)
     QStringList causes;
     for (const QString& platform : platformsTried(m)) {
         if (platform == QLatin1String("xcb")) {
-            causes << (isSet("DISPLAY") ? QStringLiteral("could not connect to the X display \"%1\"")
-                                              .arg(environment("DISPLAY"))
-                                        : QStringLiteral("could not connect to an X display: DISPLAY is not set"));
+            causes << (isSet("DISPLAY")
+                           ? QStringLiteral("could not connect to the X display \"%1\"").arg(environment("DISPLAY"))
+                           : QStringLiteral("could not connect to an X display: DISPLAY is not set"));
         } else if (platform.startsWith(QLatin1String("wayland"))) {
-            const QString name = isSet("WAYLAND_DISPLAY") ? environment("WAYLAND_DISPLAY") : QStringLiteral("wayland-0");
+            const QString name =
+                isSet("WAYLAND_DISPLAY") ? environment("WAYLAND_DISPLAY") : QStringLiteral("wayland-0");
             causes << QStringLiteral("could not connect to the Wayland display \"%1\"").arg(name);
         } else {
             causes << QStringLiteral("the platform \"%1\" could not be started").arg(platform);

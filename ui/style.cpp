@@ -213,8 +213,8 @@ void LookStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
                 painter->setPen(box->palette.color(QPalette::WindowText));
                 painter->setFont(captionFont(*box, widget));
                 painter->setClipRect(caption);
-                painter->drawText(caption.adjusted(CaptionPad, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                                  captionText(*box));
+                painter->drawText(caption.adjusted(CaptionPad, 0, 0, 0),
+                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, captionText(*box));
             }
             painter->restore();
             return;

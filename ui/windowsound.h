@@ -7,7 +7,9 @@
 #include "sound/mediaplayer.h"
 
 class TForm1Probe;
-namespace game { class Random; }
+namespace game {
+class Random;
+}
 
 namespace ui {
 

@@ -4,6 +4,8 @@
 
 namespace words {
 
+// The lists keep the rows they were typed in.
+// clang-format off
 // WordList (positions 0..130), then CityList (131..201, its last five slots empty).
 const std::array<std::string_view, WordListSize + CityListSize> WordAndCityList = {
     "SLOVO", "JARO", "NOHA", "KOLO", "LOUKA", "PRIVATIZACE", "LUSTR", "RADI\xC1TOR",
@@ -108,5 +110,7 @@ const std::array<std::string_view, NatureListSize> NatureList = {
     "SLEP\xDD\x8A", "V\xC8" "ELA", "VOSA", "SR\x8A" "E\xD2", "\xC8MEL\xC1K", "MOUCHA", "MASA\xD8KA",
     "HOVADO", "V\xC1\x8EKA", "JELEN", "KAMZ\xCDK", "LI\x8AKA", "TCHO\xD8", "MOD\xD8\xCDN",
 };
+
+// clang-format on
 
 } // namespace words

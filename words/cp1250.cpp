@@ -12,13 +12,15 @@ namespace {
 
 // The five bytes Windows-1250 leaves unassigned travel as the C1 controls of the same
 // number (U+0081 ...), so a file holding them survives an open and a save unchanged.
-bool isUnassigned(unsigned code) { return code == 0x81 || code == 0x83 || code == 0x88 || code == 0x90 || code == 0x98; }
+bool isUnassigned(unsigned code)
+{
+    return code == 0x81 || code == 0x83 || code == 0x88 || code == 0x90 || code == 0x98;
+}
 
 // One conversion descriptor, closed on every way out.
 class Converter {
 public:
-    Converter(const char* to, const char* from)
-        : m_cd(iconv_open(to, from))
+    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from))
     {
         if (m_cd == reinterpret_cast<iconv_t>(-1))
             throw std::runtime_error(std::string("No converter from ") + from + " to " + to);
@@ -59,11 +61,24 @@ size_t decodeUtf8(std::string_view s, char32_t& cp)
     const auto b0 = static_cast<unsigned char>(s[0]);
     size_t len;
     char32_t min;
-    if (b0 < 0x80) { cp = b0; return 1; }
-    if ((b0 & 0xE0) == 0xC0) { len = 2; cp = b0 & 0x1F; min = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { len = 3; cp = b0 & 0x0F; min = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { len = 4; cp = b0 & 0x07; min = 0x10000; }
-    else return 0;
+    if (b0 < 0x80) {
+        cp = b0;
+        return 1;
+    }
+    if ((b0 & 0xE0) == 0xC0) {
+        len = 2;
+        cp = b0 & 0x1F;
+        min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        len = 3;
+        cp = b0 & 0x0F;
+        min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        len = 4;
+        cp = b0 & 0x07;
+        min = 0x10000;
+    } else
+        return 0;
     if (s.size() < len)
         return 0;
     for (size_t i = 1; i < len; ++i) {

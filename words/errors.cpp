@@ -2,10 +2,7 @@
 
 namespace words {
 
-EInOutError::EInOutError(int code)
-    : std::runtime_error(messageFor(code)), m_code(code)
-{
-}
+EInOutError::EInOutError(int code) : std::runtime_error(messageFor(code)), m_code(code) {}
 
 std::string EInOutError::messageFor(int code)
 {

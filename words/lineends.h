@@ -11,8 +11,7 @@ namespace words {
 
 // Makes every line end (CR LF, lone CR, lone LF) one LF; returns how many line ends the
 // text then holds.
-template <class Text>
-std::size_t toLf(Text& text)
+template <class Text> std::size_t toLf(Text& text)
 {
     using Char = std::remove_reference_t<decltype(*text.data())>;
     const Char cr = static_cast<Char>(u'\r');
@@ -42,8 +41,7 @@ std::size_t toLf(Text& text)
 // Puts a CR before every LF, so that a text with LF line ends (as toLf leaves it) gets
 // CR LF line ends. The text grows once, by the number of LFs, and is then moved back
 // from its end.
-template <class Text>
-void toCrLf(Text& text)
+template <class Text> void toCrLf(Text& text)
 {
     using Char = std::remove_cvref_t<decltype(*std::as_const(text).data())>;
     const Char cr = static_cast<Char>(u'\r');

@@ -29,8 +29,7 @@ public:
     // bytesAfter is how many bytes of the text are still to come behind this block (0 when
     // unknown); an entry longer than a block reserves room for them at once instead of
     // doubling its buffer, so a file of one long line costs its size in memory once.
-    template <class Emit>
-    bool feed(std::string_view block, Emit&& emit, std::size_t bytesAfter = 0)
+    template <class Emit> bool feed(std::string_view block, Emit&& emit, std::size_t bytesAfter = 0)
     {
         if (m_ended)
             return false;
@@ -76,8 +75,7 @@ public:
     }
 
     // The physical end of the text: an entry without a line end is complete as well.
-    template <class Emit>
-    void finish(Emit&& emit)
+    template <class Emit> void finish(Emit&& emit)
     {
         if (!m_ended && m_inEntry)
             emit(std::move(m_partial));
@@ -110,19 +108,19 @@ int windowsCode(int err, const std::string& path)
     case EACCES:
     case EPERM:
     case EISDIR: return 5;
-    case ENOMEM: return 8;         // not enough memory
+    case ENOMEM: return 8; // not enough memory
     case ENXIO:
-    case ENODEV: return 21;        // device not ready
-    case EIO: return 30;           // read fault
+    case ENODEV: return 21; // device not ready
+    case EIO: return 30;    // read fault
     case EBUSY:
     case ETXTBSY:
     case EAGAIN: return 32;        // sharing violation: the file is held by another program
     case EINVAL: return 87;        // invalid parameter
     case ENAMETOOLONG: return 206; // file name too long
     case EFBIG:
-    case EOVERFLOW: return 223;    // file too large
-    case ELOOP: return 1921;       // the name cannot be resolved
-    default: return 31;            // general failure
+    case EOVERFLOW: return 223; // file too large
+    case ELOOP: return 1921;    // the name cannot be resolved
+    default: return 31;         // general failure
     }
 }
 
@@ -192,7 +190,8 @@ void loadWordFile(const std::string& path, CustomWords& custom, std::uint64_t by
         // The bytes up to the bound are taken like any others; the text going on past it
         // is the error, after the entries that ended before it.
         const std::uint64_t allowed = byteLimit - std::min(consumed, byteLimit);
-        const std::size_t take = static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(n), allowed));
+        const std::size_t take =
+            static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(n), allowed));
         consumed += take;
         const std::uint64_t end = std::min(file.size(), byteLimit);
         const std::size_t after = end > consumed ? static_cast<std::size_t>(end - consumed) : 0;

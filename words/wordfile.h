@@ -14,10 +14,7 @@ namespace words {
 class Entry {
 public:
     Entry() = default;
-    Entry(std::string text)
-        : m_text(text.empty() ? nullptr : std::make_shared<const std::string>(std::move(text)))
-    {
-    }
+    Entry(std::string text) : m_text(text.empty() ? nullptr : std::make_shared<const std::string>(std::move(text))) {}
     Entry& operator=(std::string text) { return *this = Entry(std::move(text)); }
 
     const std::string& text() const { return m_text ? *m_text : empty(); }

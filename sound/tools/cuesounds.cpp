@@ -30,9 +30,9 @@ Samples thud(double fromHz, double toHz, double seconds, double click, std::uint
         // The inharmonic partials die fast: a knock that small speakers still carry.
         // Overtones up to the fourth carry the blow on small speakers, which lose the fundamental.
         out[i] = (std::sin(p) + 0.6 * std::sin(2.0 * p) + 0.35 * std::sin(3.0 * p) + 0.2 * std::sin(4.0 * p))
-                * strike(t, 0.003, seconds / 4.0)
-            + (0.6 * std::sin(2.76 * p) + 0.4 * std::sin(5.4 * p)) * strike(t, 0.002, seconds / 6.0)
-            + click * 3.0 * soft.low() * strike(t, 0.001, 0.018);
+                     * strike(t, 0.003, seconds / 4.0)
+                 + (0.6 * std::sin(2.76 * p) + 0.4 * std::sin(5.4 * p)) * strike(t, 0.002, seconds / 6.0)
+                 + click * 3.0 * soft.low() * strike(t, 0.001, 0.018);
     }
     return out;
 }
@@ -66,8 +66,7 @@ Samples boing(double hz, double seconds, double wobbleHz, double depth)
         const double wobble = 1.0 + depth * std::exp(-t / 0.2) * std::sin(TwoPi * wobbleHz * t);
         const double pitch = hz * wobble * (1.0 - 0.3 * t / seconds);
         const double p = phase.step(pitch);
-        out[i] = (std::sin(p) + 0.3 * std::sin(2.0 * p) + 0.1 * std::sin(3.0 * p))
-            * strike(t, 0.004, seconds / 3.2);
+        out[i] = (std::sin(p) + 0.3 * std::sin(2.0 * p) + 0.1 * std::sin(3.0 * p)) * strike(t, 0.004, seconds / 3.2);
     }
     return out;
 }
@@ -119,15 +118,16 @@ Samples growl(double hz, double seconds)
 // One bell-like note: slightly stretched partials, the higher ones dying sooner.
 Samples chime(double hz, double seconds)
 {
-    struct Partial { double ratio, gain; };
+    struct Partial {
+        double ratio, gain;
+    };
     constexpr Partial partials[] = {{1.0, 1.0}, {2.0, 0.4}, {3.01, 0.18}, {4.16, 0.1}};
     Samples out(sampleCount(seconds));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = timeOf(i);
         double sum = 0.0;
         for (const Partial& partial : partials)
-            sum += partial.gain * std::sin(TwoPi * hz * partial.ratio * t)
-                * strike(t, 0.002, 0.22 / partial.ratio);
+            sum += partial.gain * std::sin(TwoPi * hz * partial.ratio * t) * strike(t, 0.002, 0.22 / partial.ratio);
         out[i] = sum;
     }
     fadeOut(out, 0.02);
@@ -137,9 +137,9 @@ Samples chime(double hz, double seconds)
 // ---- fanfares and the trombone ----
 
 struct BrassNote {
-    double note;      // MIDI note number
-    double start;     // seconds
-    double length;    // seconds
+    double note;   // MIDI note number
+    double start;  // seconds
+    double length; // seconds
     double gain = 1.0;
 };
 
@@ -152,8 +152,8 @@ Samples brass(double note, double seconds, double vibratoCents)
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = timeOf(i);
         const double envelope = gate(t, 0.025, seconds, seconds + 0.06);
-        const double vibrato = vibratoCents * std::min(1.0, std::max(0.0, t - 0.15) / 0.3)
-            * std::sin(TwoPi * 5.5 * t) / 1200.0;
+        const double vibrato =
+            vibratoCents * std::min(1.0, std::max(0.0, t - 0.15) / 0.3) * std::sin(TwoPi * 5.5 * t) / 1200.0;
         const double pitch = hz * std::pow(2.0, vibrato);
         const double brightness = 0.3 + 0.35 * envelope * std::exp(-t / 0.4) + 0.1;
         out[i] = brassSample(phase.step(pitch), pitch, brightness) * envelope;
@@ -211,20 +211,24 @@ Samples missSound(int number)
 
 Samples hitSound(int number)
 {
-    struct Hit { double base; std::vector<double> steps; };
+    struct Hit {
+        double base;
+        std::vector<double> steps;
+    };
+    // clang-format off
     static const Hit hits[] = {
         {76, {0, 7}},     {72, {0, 4, 7}}, {79, {0, 5}},    {74, {0, 7}},
         {81, {0, 4}},     {84, {0, 7}},    {77, {0, 4, 7}}, {86, {0, 5}},
         {67, {0, 4, 7, 12}}, {88, {0, 4}},
     };
+    // clang-format on
     if (number < 0 || number > 9)
         throw std::out_of_range("hit sound number");
     const Hit& hit = hits[number];
     Samples out;
     for (std::size_t k = 0; k < hit.steps.size(); ++k) {
         const bool last = k + 1 == hit.steps.size();
-        mixInto(out, chime(noteHz(hit.base + hit.steps[k]), last ? 0.24 : 0.12), 0.055 * k,
-                last ? 1.0 : 0.75);
+        mixInto(out, chime(noteHz(hit.base + hit.steps[k]), last ? 0.24 : 0.12), 0.055 * k, last ? 1.0 : 0.75);
     }
     finish(out);
     return out;
@@ -232,6 +236,7 @@ Samples hitSound(int number)
 
 Samples winSound(int number)
 {
+    // clang-format off
     switch (number) {
     case 1: // up the C major triad to a held chord
         return fanfare({{72, 0.00, 0.10}, {76, 0.11, 0.10}, {79, 0.22, 0.10},
@@ -248,12 +253,15 @@ Samples winSound(int number)
     default:
         throw std::out_of_range("win sound number");
     }
+    // clang-format on
 }
 
 Samples lossSound()
 {
     // Four falling semitones, "wah wah wah waaah", the last with a widening vibrato.
-    struct Step { double note, start, length; };
+    struct Step {
+        double note, start, length;
+    };
     constexpr Step steps[] = {{55, 0.0, 0.27}, {54, 0.31, 0.27}, {53, 0.62, 0.27}, {52, 0.93, 0.62}};
     Samples out;
     for (const Step& step : steps) {
@@ -263,7 +271,7 @@ Samples lossSound()
         Filter mute;
         for (std::size_t i = 0; i < note.size(); ++i) {
             const double t = timeOf(i);
-            const double scoop = -0.3 * std::exp(-t / 0.04);            // semitones, sliding in
+            const double scoop = -0.3 * std::exp(-t / 0.04); // semitones, sliding in
             const double vibrato = last ? 0.35 * std::min(1.0, t / 0.5) * std::sin(TwoPi * 5.0 * t) : 0.0;
             const double droop = last ? -0.6 * std::max(0.0, t - 0.45) / 0.17 : 0.0;
             const double hz = noteHz(step.note + scoop + vibrato + droop);
@@ -296,7 +304,7 @@ Samples openingMissSound()
                 envelope += tap[1] * strike(t - tap[0], 0.001, 0.012);
             wood.feed(noise.next());
             const double thump = std::sin(body.step(pitchScale * (140.0 + 70.0 * std::exp(-t / 0.03))))
-                * strike(t - 0.052, 0.002, 0.045);
+                                 * strike(t - 0.052, 0.002, 0.045);
             out[i] = 4.0 * wood.band() * envelope + 0.8 * thump;
         }
         fadeOut(out, 0.03);

@@ -107,7 +107,10 @@ double speakerRmsDb(const Samples& samples)
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0, sum = 0;
     for (double x : samples) {
         const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1; x1 = x; y2 = y1; y1 = y;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
         sum += y * y;
     }
     if (samples.empty() || sum <= 0.0)
@@ -196,8 +199,8 @@ std::string waveFile(const Samples& samples)
     putLe(out, 36 + dataBytes, 4);
     out += "WAVEfmt ";
     putLe(out, 16, 4);
-    putLe(out, 1, 2);              // PCM
-    putLe(out, 1, 2);              // mono
+    putLe(out, 1, 2); // PCM
+    putLe(out, 1, 2); // mono
     putLe(out, SampleRate, 4);
     putLe(out, SampleRate * 2, 4); // bytes per second
     putLe(out, 2, 2);              // bytes per frame

@@ -91,18 +91,16 @@ using Phrase = std::vector<std::vector<Step>>; // one list of steps per bar
 enum Chord { C, F, G7, D7 };
 
 const Phrase PhraseA = {
-    {{76, 1}, {79, 1}, {79, 1}, {76, 1}}, {{72, 1}, {76, 1}, {79, 2}},
-    {{77, 1}, {74, 1}, {71, 1}, {74, 1}}, {{72, 1}, {76, 1}, {72, 2}},
-    {{76, 1}, {79, 1}, {84, 1}, {79, 1}}, {{81, 1}, {77, 1}, {81, 1}, {84, 1}},
+    {{76, 1}, {79, 1}, {79, 1}, {76, 1}}, {{72, 1}, {76, 1}, {79, 2}},          {{77, 1}, {74, 1}, {71, 1}, {74, 1}},
+    {{72, 1}, {76, 1}, {72, 2}},          {{76, 1}, {79, 1}, {84, 1}, {79, 1}}, {{81, 1}, {77, 1}, {81, 1}, {84, 1}},
     {{83, 1}, {79, 1}, {77, 1}, {74, 1}}, {{72, 1}, {67, 1}, {72, 1}, {0, 1}},
 };
 const std::vector<Step> ClosingBarA = {{72, 2}, {0, 2}};
 const std::vector<Chord> ChordsA = {C, C, G7, C, C, F, G7, C};
 
 const Phrase PhraseB = {
-    {{81, 1}, {81, 1}, {84, 1}, {81, 1}}, {{79, 1}, {77, 1}, {81, 2}},
-    {{79, 1}, {79, 1}, {84, 1}, {79, 1}}, {{77, 1}, {76, 1}, {79, 2}},
-    {{77, 1}, {77, 1}, {79, 1}, {77, 1}}, {{76, 1}, {74, 1}, {76, 1}, {72, 1}},
+    {{81, 1}, {81, 1}, {84, 1}, {81, 1}}, {{79, 1}, {77, 1}, {81, 2}},          {{79, 1}, {79, 1}, {84, 1}, {79, 1}},
+    {{77, 1}, {76, 1}, {79, 2}},          {{77, 1}, {77, 1}, {79, 1}, {77, 1}}, {{76, 1}, {74, 1}, {76, 1}, {72, 1}},
     {{74, 1}, {78, 1}, {81, 1}, {84, 1}}, {{83, 2}, {79, 1}, {0, 1}},
 };
 const std::vector<Chord> ChordsB = {F, F, C, C, G7, C, D7, G7};
@@ -112,8 +110,8 @@ const Phrase Coda = {{{84, 2}, {79, 1}, {79, 1}}, {{81, 2}, {79, 2}}, {{0, 2}, {
 const std::vector<Chord> ChordsCoda = {C, F, G7, C};
 
 struct Voicing {
-    int root, fifth;   // tuba: beat 1 and beat 2
-    int notes[3];      // accordion, on the off-beats
+    int root, fifth; // tuba: beat 1 and beat 2
+    int notes[3];    // accordion, on the off-beats
 };
 Voicing voicing(Chord chord)
 {
@@ -143,9 +141,14 @@ struct Tune {
         conductor.meta(0, 0x58, std::string("\x02\x01\x18\x08", 4)); // 2/4
         conductor.meta(0, 0x59, std::string("\x00\x00", 2));         // C major
         tempo(0, 126);
-        struct Voice { Track* track; int ch, program, volume, pan; };
-        const Voice voices[] = {{&melody, Melody, 71, 110, 64}, {&accordion, Accordion, 21, 80, 44},
-                                {&tuba, Tuba, 58, 100, 64}, {&glockenspiel, Glockenspiel, 9, 70, 88},
+        struct Voice {
+            Track* track;
+            int ch, program, volume, pan;
+        };
+        const Voice voices[] = {{&melody, Melody, 71, 110, 64},
+                                {&accordion, Accordion, 21, 80, 44},
+                                {&tuba, Tuba, 58, 100, 64},
+                                {&glockenspiel, Glockenspiel, 9, 70, 88},
                                 {&drums, Drums, 0, 90, 64}};
         for (const Voice& v : voices) {
             if (v.ch != Drums)
@@ -234,8 +237,8 @@ std::string tuneMidiFile()
     t.drums.note(at, Bar, Drums, Crash, 96);
 
     const Track* tracks[] = {&t.conductor, &t.melody, &t.accordion, &t.tuba, &t.glockenspiel, &t.drums};
-    std::string file = "MThd" + Track::bigEndian(6, 4) + Track::bigEndian(1, 2)
-        + Track::bigEndian(std::size(tracks), 2) + Track::bigEndian(TicksPerQuarter, 2);
+    std::string file = "MThd" + Track::bigEndian(6, 4) + Track::bigEndian(1, 2) + Track::bigEndian(std::size(tracks), 2)
+                       + Track::bigEndian(TicksPerQuarter, 2);
     for (const Track* track : tracks)
         file += track->chunk();
     return file;

@@ -114,11 +114,31 @@ QStringList namesIn(const QString& folder)
 
 using testsupport::FileSizeLimit;
 
-enum class WordFile { Missing, MissingFolder, FolderInDialog, FolderAfterChoice, Unreadable, Binary, NulBytes, HugeLine, MillionLines, EndlessDevice, FifoWithoutWriter };
+enum class WordFile {
+    Missing,
+    MissingFolder,
+    FolderInDialog,
+    FolderAfterChoice,
+    Unreadable,
+    Binary,
+    NulBytes,
+    HugeLine,
+    MillionLines,
+    EndlessDevice,
+    FifoWithoutWriter
+};
 enum class SaveTarget { MissingFolder, ReadOnlyFile, FullDevice, FullDisk, NotInWindows1250 };
 enum class EditorFile {
-    Missing, Folder, LargerThanTheMemo, MoreLinesThanTheMemo, AllTheLinesTheMemoHolds, OneStretchFillingTheMemo,
-    Binary, EndlessZeros, EndlessNoise, FifoWithoutWriter
+    Missing,
+    Folder,
+    LargerThanTheMemo,
+    MoreLinesThanTheMemo,
+    AllTheLinesTheMemoHolds,
+    OneStretchFillingTheMemo,
+    Binary,
+    EndlessZeros,
+    EndlessNoise,
+    FifoWithoutWriter
 };
 
 } // namespace
@@ -147,7 +167,8 @@ class BadInputTest : public QObject {
     // dialog took the name.
     [[nodiscard]] bool saveFromEditor(const QString& file)
     {
-        return wintest::answerFile(TForm1Probe::SaveDialog1(*fx.w), file, [this] { wintest::Window::click(f().Image16); });
+        return wintest::answerFile(TForm1Probe::SaveDialog1(*fx.w), file,
+                                   [this] { wintest::Window::click(f().Image16); });
     }
 
     // Makes a guess (A, or E once A is gone); true when it was handled: the key hid
@@ -165,7 +186,8 @@ class BadInputTest : public QObject {
     {
         QStringList lines;
         for (const ui::BoxRequest& box : fx.boxes)
-            lines << QString::number(int(box.kind)) + QStringLiteral(" | ") + box.caption + QStringLiteral(" | ") + box.text;
+            lines << QString::number(int(box.kind)) + QStringLiteral(" | ") + box.caption + QStringLiteral(" | ")
+                         + box.text;
         return lines;
     }
 
@@ -207,7 +229,8 @@ private slots:
         QTest::addColumn<QString>("box"); // %1, where it stands, is the file's path; empty: no box
         QTest::addColumn<int>("count");
         QTest::newRow("missing") << int(WordFile::Missing) << QStringLiteral("File not found.") << 0;
-        QTest::newRow("in a missing folder") << int(WordFile::MissingFolder) << QStringLiteral("Invalid filename.") << 0;
+        QTest::newRow("in a missing folder")
+            << int(WordFile::MissingFolder) << QStringLiteral("Invalid filename.") << 0;
         QTest::newRow("a folder, chosen in the dialog") << int(WordFile::FolderInDialog) << QString() << 0;
         QTest::newRow("a folder, put in the file's place after the choice")
             << int(WordFile::FolderAfterChoice) << QStringLiteral("File access denied.") << 0;
@@ -217,7 +240,8 @@ private slots:
         QTest::newRow("200 MB in one line") << int(WordFile::HugeLine) << QString() << 2;
         QTest::newRow("1 million lines") << int(WordFile::MillionLines) << QString() << 30001;
         // Only regular files are read: neither waits, nor fills the memory.
-        QTest::newRow("a link to /dev/zero") << int(WordFile::EndlessDevice) << QStringLiteral("File access denied.") << 0;
+        QTest::newRow("a link to /dev/zero")
+            << int(WordFile::EndlessDevice) << QStringLiteral("File access denied.") << 0;
         QTest::newRow("a FIFO without a writer")
             << int(WordFile::FifoWithoutWriter) << QStringLiteral("File access denied.") << 0;
     }
@@ -231,14 +255,9 @@ private slots:
         QByteArray bytes;
         std::function<void()> afterChoice;
         switch (WordFile(kind)) {
-        case WordFile::Missing:
-            break;
-        case WordFile::MissingFolder:
-            QVERIFY(!QDir(path(QStringLiteral("nikde"))).exists());
-            break;
-        case WordFile::FolderInDialog:
-            QVERIFY(QDir().mkdir(file));
-            break;
+        case WordFile::Missing: break;
+        case WordFile::MissingFolder: QVERIFY(!QDir(path(QStringLiteral("nikde"))).exists()); break;
+        case WordFile::FolderInDialog: QVERIFY(QDir().mkdir(file)); break;
         case WordFile::FolderAfterChoice:
             QVERIFY(writeFile(file, "PES\r\n"));
             afterChoice = [file] { QFile::remove(file) && QDir().mkdir(file); };
@@ -262,26 +281,20 @@ private slots:
             bytes = QByteArray("P\0S\r\n\0\0\r\nKO\0\r\n", 14);
             QVERIFY(writeFile(file, bytes));
             break;
-        case WordFile::HugeLine:
-            QVERIFY(writeHugeLine(file, HugeLine));
-            break;
-        case WordFile::MillionLines:
-            QVERIFY(writeNumberedLines(file, MillionLines));
-            break;
-        case WordFile::EndlessDevice:
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
-            break;
-        case WordFile::FifoWithoutWriter:
-            QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0);
-            break;
+        case WordFile::HugeLine: QVERIFY(writeHugeLine(file, HugeLine)); break;
+        case WordFile::MillionLines: QVERIFY(writeNumberedLines(file, MillionLines)); break;
+        case WordFile::EndlessDevice: QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file)); break;
+        case WordFile::FifoWithoutWriter: QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0); break;
         }
-        const QString chosen = WordFile(kind) == WordFile::MissingFolder ? path(QStringLiteral("nikde/slova.KIL")) : file;
+        const QString chosen =
+            WordFile(kind) == WordFile::MissingFolder ? path(QStringLiteral("nikde/slova.KIL")) : file;
         const QStringList filesBefore = namesIn(dir->path());
         words::CustomWords& custom = fx.customWords();
         custom.words[0] = "STARÉ";
         custom.count = 1;
 
-        const bool taken = wintest::answerFile(TForm1Probe::OpenDialog1(*fx.w), chosen, [this] { f().Vlastn1->trigger(); }, {}, afterChoice);
+        const bool taken = wintest::answerFile(
+            TForm1Probe::OpenDialog1(*fx.w), chosen, [this] { f().Vlastn1->trigger(); }, {}, afterChoice);
 
         if (WordFile(kind) == WordFile::FolderInDialog) {
             // The dialog opens a folder instead of returning it; cancelled, nothing changes.
@@ -352,8 +365,10 @@ private slots:
     {
         QTest::addColumn<int>("target");
         QTest::addColumn<QString>("box"); // %1, where it stands, is the file's path
-        QTest::newRow("into a missing folder") << int(SaveTarget::MissingFolder) << QStringLiteral("Cannot create file %1.");
-        QTest::newRow("over a read-only file") << int(SaveTarget::ReadOnlyFile) << QStringLiteral("Cannot create file %1.");
+        QTest::newRow("into a missing folder")
+            << int(SaveTarget::MissingFolder) << QStringLiteral("Cannot create file %1.");
+        QTest::newRow("over a read-only file")
+            << int(SaveTarget::ReadOnlyFile) << QStringLiteral("Cannot create file %1.");
         QTest::newRow("onto a full device") << int(SaveTarget::FullDevice) << QStringLiteral("Stream write error.");
         QTest::newRow("onto a full disk") << int(SaveTarget::FullDisk) << QStringLiteral("Stream write error.");
         QTest::newRow("text that Windows-1250 cannot hold")
@@ -374,9 +389,7 @@ private slots:
         std::unique_ptr<FileSizeLimit> limit;
 
         switch (SaveTarget(target)) {
-        case SaveTarget::MissingFolder:
-            file = path(QStringLiteral("nikde/ulozit.KIL"));
-            break;
+        case SaveTarget::MissingFolder: file = path(QStringLiteral("nikde/ulozit.KIL")); break;
         case SaveTarget::ReadOnlyFile:
             QVERIFY(writeFile(file, old));
             if (::geteuid() == 0) {
@@ -416,10 +429,10 @@ private slots:
         QCOMPARE(boxesShown(), oneError(box.contains(QLatin1String("%1")) ? box.arg(file) : box));
         QCOMPARE(f().Edit1->text(), edit1);
         if (!device)
-            QCOMPARE(readAll(file), before);             // the old file is whole
-        QCOMPARE(namesIn(dir->path()), filesBefore);     // and nothing was left beside it
+            QCOMPARE(readAll(file), before);         // the old file is whole
+        QCOMPARE(namesIn(dir->path()), filesBefore); // and nothing was left beside it
         QVERIFY(f().GroupBox2->isVisible());
-        QTest::mouseClick(f().Button2, Qt::LeftButton);  // "Hotovo"
+        QTest::mouseClick(f().Button2, Qt::LeftButton); // "Hotovo"
         QVERIFY(f().GroupBox2->isHidden());
         QVERIFY(gameGoesOn());
     }
@@ -482,7 +495,8 @@ private slots:
         QCOMPARE(readAll(file), old);
         const QStringList left = namesIn(dir->path());
         QCOMPARE(left.size(), 2);
-        QVERIFY2(left[0].startsWith(QStringLiteral(".trapelka-%1-").arg(child)) && left[0].endsWith(QLatin1String(".tmp")),
+        QVERIFY2(left[0].startsWith(QStringLiteral(".trapelka-%1-").arg(child))
+                     && left[0].endsWith(QLatin1String(".tmp")),
                  qPrintable(left[0]));
         QCOMPARE(left[1], QStringLiteral("ulozit.KIL"));
 
@@ -501,15 +515,16 @@ private slots:
         QTest::newRow("missing") << int(EditorFile::Missing) << QStringLiteral("Cannot open file %1.");
         QTest::newRow("a folder, put in the file's place after the choice")
             << int(EditorFile::Folder) << QStringLiteral("Cannot open file %1.");
-        QTest::newRow("larger than the editor holds") << int(EditorFile::LargerThanTheMemo)
-                                                      << QStringLiteral("Text exceeds memo capacity.");
+        QTest::newRow("larger than the editor holds")
+            << int(EditorFile::LargerThanTheMemo) << QStringLiteral("Text exceeds memo capacity.");
         QTest::newRow("more lines than the editor holds")
             << int(EditorFile::MoreLinesThanTheMemo) << QStringLiteral("Text exceeds memo capacity.");
         QTest::newRow("as many lines as the editor holds") << int(EditorFile::AllTheLinesTheMemoHolds) << QString();
         QTest::newRow("one word filling the editor") << int(EditorFile::OneStretchFillingTheMemo) << QString();
         QTest::newRow("binary") << int(EditorFile::Binary) << QString();
         QTest::newRow("a link to /dev/zero") << int(EditorFile::EndlessZeros) << QStringLiteral("Cannot open file %1.");
-        QTest::newRow("a link to /dev/urandom") << int(EditorFile::EndlessNoise) << QStringLiteral("Cannot open file %1.");
+        QTest::newRow("a link to /dev/urandom")
+            << int(EditorFile::EndlessNoise) << QStringLiteral("Cannot open file %1.");
         QTest::newRow("a FIFO without a writer")
             << int(EditorFile::FifoWithoutWriter) << QStringLiteral("Cannot open file %1.");
     }
@@ -522,8 +537,7 @@ private slots:
         std::function<void()> afterChoice;
         QByteArray bytes;
         switch (EditorFile(kind)) {
-        case EditorFile::Missing:
-            break;
+        case EditorFile::Missing: break;
         case EditorFile::Folder:
             QVERIFY(writeFile(file, "PES\r\n"));
             afterChoice = [file] { QFile::remove(file) && QDir().mkdir(file); };
@@ -546,21 +560,16 @@ private slots:
             bytes = noise(4096, 11);
             QVERIFY(writeFile(file, bytes));
             break;
-        case EditorFile::EndlessZeros:
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
-            break;
-        case EditorFile::EndlessNoise:
-            QVERIFY(QFile::link(QStringLiteral("/dev/urandom"), file));
-            break;
-        case EditorFile::FifoWithoutWriter:
-            QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0);
-            break;
+        case EditorFile::EndlessZeros: QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file)); break;
+        case EditorFile::EndlessNoise: QVERIFY(QFile::link(QStringLiteral("/dev/urandom"), file)); break;
+        case EditorFile::FifoWithoutWriter: QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0); break;
         }
         f().Vytvoitvlastn1->trigger();
         f().Memo1->setPlainText(QStringLiteral("MOJE SLOVA"));
         f().Edit1->setText(QStringLiteral("MOJE.KIL"));
 
-        QVERIFY(wintest::answerFile(TForm1Probe::OpenDialog2(*fx.w), file, [this] { wintest::Window::click(f().Image17); }, {}, afterChoice));
+        QVERIFY(wintest::answerFile(
+            TForm1Probe::OpenDialog2(*fx.w), file, [this] { wintest::Window::click(f().Image17); }, {}, afterChoice));
 
         if (box.isEmpty()) {
             QVERIFY(fx.boxes.isEmpty());
@@ -588,7 +597,8 @@ private slots:
         QFont other(QStringLiteral("DejaVu Serif"));
         other.setPixelSize(30);
         other.setItalic(true);
-        QVERIFY(wintest::answerFont(TForm1Probe::FontDialog1(*fx.w), other, false, [this] { wintest::Window::click(f().Image18); }));
+        QVERIFY(wintest::answerFont(TForm1Probe::FontDialog1(*fx.w), other, false,
+                                    [this] { wintest::Window::click(f().Image18); }));
         QVERIFY(fx.boxes.isEmpty());
         QCOMPARE(f().Memo1->font(), memo1);
         QCOMPARE(f().Memo2->font(), memo2);
@@ -603,7 +613,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("it is a folder, not a file");
         QTest::newRow("a link to /dev/zero") << QStringLiteral("zero") << QStringLiteral("it is a device, not a file");
-        QTest::newRow("a FIFO without a writer") << QStringLiteral("fifo") << QStringLiteral("it is a pipe, not a file");
+        QTest::newRow("a FIFO without a writer")
+            << QStringLiteral("fifo") << QStringLiteral("it is a pipe, not a file");
     }
 
     void aCueFileThatIsNoSoundFileIsReportedAtItsCueAndTheGameGoesOn()
@@ -611,7 +622,8 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         // A folder with copies of the sound files in which every miss cue is replaced.
-        for (const QString& name : QDir(home).entryList({QStringLiteral("*.WAV"), QStringLiteral("*.MID")}, QDir::Files))
+        for (const QString& name :
+             QDir(home).entryList({QStringLiteral("*.WAV"), QStringLiteral("*.MID")}, QDir::Files))
             QVERIFY(QFile::copy(QDir(home).filePath(name), path(name)));
         for (int n = 1; n <= 15; ++n) {
             const QString cue = path(QStringLiteral("TRP%1.WAV").arg(n));

@@ -125,7 +125,11 @@ private slots:
         QTest::mouseClick(f().B, Qt::LeftButton);
         QTest::mouseClick(f().C, Qt::LeftButton); // lost
 
-        struct Row { GaugeWidget* gauge; const char* name; int value; };
+        struct Row {
+            GaugeWidget* gauge;
+            const char* name;
+            int value;
+        };
         for (const Row& row : {Row{f().Gauge1, "Uhodnutá slova", 1}, Row{f().Gauge2, "Odehraná slova", 2}}) {
             QAccessibleInterface* iface = accessible(row.gauge);
             QCOMPARE(iface->role(), QAccessible::ProgressBar);
@@ -148,7 +152,8 @@ private slots:
         QTest::addColumn<QString>("difficulty");
         QTest::addColumn<int>("allowed");
         QTest::addColumn<int>("rule"); // the rules' name of the difficulty
-        QTest::newRow("Pro lidský slovník") << QStringLiteral("Prolidskslovnk1") << 2 << int(game::Difficulty::TwoMisses);
+        QTest::newRow("Pro lidský slovník")
+            << QStringLiteral("Prolidskslovnk1") << 2 << int(game::Difficulty::TwoMisses);
         QTest::newRow("Pro chytrého") << QStringLiteral("Prognie1") << 7 << int(game::Difficulty::SevenMisses);
         QTest::newRow("Pro dítě") << QStringLiteral("Prodti1") << 11 << int(game::Difficulty::ElevenMisses);
         QTest::newRow("Pro neandrtálce") << QStringLiteral("Obtnost1") << 15 << int(game::Difficulty::FifteenMisses);
@@ -217,8 +222,12 @@ private slots:
     void theEditorsIconsAreButtonsThatClick()
     {
         f().Vytvoitvlastn1->trigger();
-        struct Row { Picture* icon; const char* name; };
-        for (const Row& row : {Row{f().Image17, "Otevřít"}, Row{f().Image18, "Nastavení textu"}, Row{f().Image16, "Uložit"}}) {
+        struct Row {
+            Picture* icon;
+            const char* name;
+        };
+        for (const Row& row :
+             {Row{f().Image17, "Otevřít"}, Row{f().Image18, "Nastavení textu"}, Row{f().Image16, "Uložit"}}) {
             QAccessibleInterface* iface = accessible(row.icon);
             QCOMPARE(iface->role(), QAccessible::Button);
             QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(row.name));
@@ -235,14 +244,14 @@ private slots:
 
     void thePanelsAndTheirFieldsAreNamed()
     {
-        struct Row { QWidget* widget; QString name; };
+        struct Row {
+            QWidget* widget;
+            QString name;
+        };
         const Row rows[] = {
-            {f().GroupBox1, f().GroupBox1->title()},
-            {f().GroupBox2, f().GroupBox2->title()},
-            {f().GroupBox3, f().GroupBox3->title()},
-            {f().SpinEdit1, QStringLiteral("Počet slov ve hře")},
-            {f().Memo1, QStringLiteral("Vlastní slova")},
-            {f().Edit1, QStringLiteral("Soubor se slovy")},
+            {f().GroupBox1, f().GroupBox1->title()},      {f().GroupBox2, f().GroupBox2->title()},
+            {f().GroupBox3, f().GroupBox3->title()},      {f().SpinEdit1, QStringLiteral("Počet slov ve hře")},
+            {f().Memo1, QStringLiteral("Vlastní slova")}, {f().Edit1, QStringLiteral("Soubor se slovy")},
             {f().Memo2, QStringLiteral("Nápověda")},
         };
         for (const Row& row : rows) {
@@ -258,8 +267,8 @@ private slots:
         QStringList titles;
         for (int i = 0; i < bar->childCount(); ++i)
             titles << bar->child(i)->text(QAccessible::Name);
-        QCOMPARE(titles, (QStringList{QStringLiteral("Soubor"), QStringLiteral("Co hádat"),
-                                      QStringLiteral("Obtížnost"), QStringLiteral("Nápověda")}));
+        QCOMPARE(titles, (QStringList{QStringLiteral("Soubor"), QStringLiteral("Co hádat"), QStringLiteral("Obtížnost"),
+                                      QStringLiteral("Nápověda")}));
     }
 };
 

@@ -14,13 +14,13 @@
 
 namespace {
 
-using palette::Sky;
 using palette::Grass;
+using palette::Sky;
 constexpr QRgb Orange = palette::Wood;
 using palette::Black;
 constexpr int Horizon = 300; // the first grass row of the scene
 constexpr int SceneHeight = 400;
-constexpr int Misses = 10;   // shows figure parts 1 to 10 with the default 11 misses
+constexpr int Misses = 10; // shows figure parts 1 to 10 with the default 11 misses
 // Set in the environment of the copy of this program that writes the reference scene.
 constexpr char ReferenceVariable[] = "TRAPELKA_REFERENCE_SCENE";
 
@@ -94,7 +94,8 @@ private slots:
     {
         // Wherever no control lies on the scene, the grab is the background's double
         // drawing pixel for pixel: blue sky above the horizon, green grass below it.
-        const QImage background = QImage(pictures::file(QStringLiteral("IMAGE0"), 2)).convertToFormat(QImage::Format_RGB32);
+        const QImage background =
+            QImage(pictures::file(QStringLiteral("IMAGE0"), 2)).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(background.size(), QSize(538, SceneHeight) * 2);
         const QList<QRect> controls = controlsOnScene(fx.f());
         const int width = fx.f().ClientArea->width();
@@ -120,7 +121,8 @@ private slots:
     {
         // The post's rows below the beam and above the mound, where nothing lies over it:
         // its outline and grain stay as sharp as drawn, with no colour blended in.
-        const QImage drawing = QImage(pictures::file(QStringLiteral("Image2"), 2)).convertToFormat(QImage::Format_RGB32);
+        const QImage drawing =
+            QImage(pictures::file(QStringLiteral("Image2"), 2)).convertToFormat(QImage::Format_RGB32);
         const QRect post = fx.f().Image2->geometry();
         QCOMPARE(drawing.size(), post.size() * 2);
         const int first = fx.f().Image3->geometry().bottom() + 1 - post.top();
@@ -173,7 +175,8 @@ private slots:
         for (int y = device.top(); y < device.bottom(); y += 2) {
             for (int x = device.left(); x < device.right(); x += 2) {
                 const QRgb p = scene.pixel(x, y);
-                unevenBlocks += p != scene.pixel(x + 1, y) || p != scene.pixel(x, y + 1) || p != scene.pixel(x + 1, y + 1);
+                unevenBlocks +=
+                    p != scene.pixel(x + 1, y) || p != scene.pixel(x, y + 1) || p != scene.pixel(x + 1, y + 1);
             }
         }
         QVERIFY2(unevenBlocks > 100, qPrintable(QString::number(unevenBlocks)));

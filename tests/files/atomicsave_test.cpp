@@ -20,9 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using files::SaveProblem;
-using testsupport::TempDir;
 using testsupport::folderEntries;
 using testsupport::readFile;
+using testsupport::TempDir;
 using testsupport::writeFile;
 using Entries = std::vector<std::string>;
 
@@ -70,8 +70,12 @@ TEST_F(SaveAtomically, RemovesOnlyTheTemporaryFilesThatSavesOfEndedProcessesLeft
     const std::string stale = ".trapelka-" + std::to_string(ended) + "-3.tmp";
     // Process 1 runs as long as the system does: its file is a save in progress.
     // A number beyond any process id names no process of ours.
-    const std::vector<std::string> kept{".trapelka-1-0.tmp", ".trapelka-x-0.tmp", ".trapelka-" + std::to_string(ended) + ".tmp",
-                                        ".trapelka-3000000000-1.tmp", ".trapelka-99999999999999999999-1.tmp", "other.tmp"};
+    const std::vector<std::string> kept{".trapelka-1-0.tmp",
+                                        ".trapelka-x-0.tmp",
+                                        ".trapelka-" + std::to_string(ended) + ".tmp",
+                                        ".trapelka-3000000000-1.tmp",
+                                        ".trapelka-99999999999999999999-1.tmp",
+                                        "other.tmp"};
     for (const std::string& name : kept)
         writeFile(dir / name, "K");
     writeFile(dir / stale, "HALF");

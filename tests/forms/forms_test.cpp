@@ -20,24 +20,19 @@ namespace {
 
 const bool Large = formIsLarge();
 
-template <typename T>
-T byLayout(T standard, T large)
-{
-    return Large ? large : standard;
-}
+template <typename T> T byLayout(T standard, T large) { return Large ? large : standard; }
 
-using Member = QObject *(*)(const wintest::Controls &);
+using Member = QObject* (*)(const wintest::Controls&);
 // The member's name as text and an accessor, so that every row also proves the member exists.
-#define MEMBER(name) #name, [](const wintest::Controls &ui) -> QObject * { return ui.name; }
+#define MEMBER(name) #name, [](const wintest::Controls& ui) -> QObject* { return ui.name; }
 
 enum Start { Shown, Hidden };
 
-struct Control
-{
-    const char *name;
+struct Control {
+    const char* name;
     Member member;
-    const char *className;
-    const char *parent;
+    const char* className;
+    const char* parent;
     QRect standard;
     QRect large;
     Start start;
@@ -90,16 +85,16 @@ const Control Controls[] = {
     {MEMBER(Button3), "QPushButton", "GroupBox3", {107, 290, 57, 17}, {132, 277, 70, 21}, Shown},
 };
 
-struct Key
-{
-    const char *name;
+struct Key {
+    const char* name;
     Member member;
-    const char *caption;
+    const char* caption;
     int row;
     int column;
 };
 
 // The letter keys in creation and tab order: row by row from the left, `Q` last.
+// clang-format off
 const Key Keys[] = {
     {MEMBER(A), "A", 0, 0}, {MEMBER(B), "B", 0, 1}, {MEMBER(C), "C", 0, 2}, {MEMBER(CW), "Č", 0, 3},
     {MEMBER(D), "D", 0, 4}, {MEMBER(DW), "Ď", 0, 5}, {MEMBER(E), "E", 0, 6}, {MEMBER(F), "F", 0, 7},
@@ -112,6 +107,7 @@ const Key Keys[] = {
     {MEMBER(Y), "Y", 2, 8}, {MEMBER(Z), "Z", 2, 9}, {MEMBER(ZW), "Ž", 2, 10},
     {MEMBER(Q), "Q", 1, 8},
 };
+// clang-format on
 
 constexpr int StandardLefts[] = {0, 25, 50, 75, 100, 125, 150, 175, 200, 225, 250};
 constexpr int StandardWidths[] = {25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25};
@@ -120,20 +116,19 @@ constexpr int LargeLefts[] = {0, 31, 62, 92, 123, 154, 185, 215, 246, 277, 308};
 constexpr int LargeWidths[] = {31, 31, 30, 31, 31, 31, 30, 31, 31, 31, 30};
 constexpr int LargeTops[] = {308, 338, 367};
 
-QRect keyGeometry(const Key &key)
+QRect keyGeometry(const Key& key)
 {
     if (Large)
         return {LargeLefts[key.column], LargeTops[key.row], LargeWidths[key.column], 31};
     return {StandardLefts[key.column], StandardTops[key.row], StandardWidths[key.column], 25};
 }
 
-struct MenuItem
-{
-    const char *name;
+struct MenuItem {
+    const char* name;
     Member member;
-    const char *menu;
-    const char *caption; // nullptr for a separator
-    const char *shortcut;
+    const char* menu;
+    const char* caption; // nullptr for a separator
+    const char* shortcut;
     bool checkable;
     bool checked;
 };
@@ -166,11 +161,10 @@ const MenuItem MenuItems[] = {
     {MEMBER(About1), "Npovda1", "About...", "Ctrl+A", false, false},
 };
 
-struct Menu
-{
-    const char *name;
+struct Menu {
+    const char* name;
     Member member;
-    const char *title;
+    const char* title;
 };
 
 const Menu Menus[] = {
@@ -182,15 +176,14 @@ const Menu Menus[] = {
 
 // What the form stores for the code that applies pixel font heights and colours; an empty
 // family means the control has no font of its own.
-struct Look
-{
-    const char *name;
-    const char *family;
+struct Look {
+    const char* name;
+    const char* family;
     bool bold;
     int standardHeight;
     int largeHeight;
-    const char *color;
-    const char *fontColor;
+    const char* color;
+    const char* fontColor;
 };
 
 const Look Looks[] = {
@@ -219,29 +212,30 @@ const Look Looks[] = {
     {"ClientArea", "", false, 0, 0, nullptr, nullptr},
 };
 
-struct PictureSetting
-{
-    const char *name;
+struct PictureSetting {
+    const char* name;
     bool standardAutoSize;
     bool largeAutoSize;
-    const char *toolTip;
+    const char* toolTip;
 };
 
 const PictureSetting Pictures[] = {
     {"IMAGE0", false, false, ""}, // follows the client area instead
-    {"Image1", true, true, ""}, {"Image2", true, true, ""}, {"Image3", true, true, ""},
-    {"Image4", true, true, ""}, {"Image5", true, true, ""}, {"Image6", true, true, ""},
-    {"Image7", true, true, ""}, {"Image8", true, true, ""}, {"Image9", true, true, ""},
-    {"Image10", true, true, ""}, {"Image11", false, false, ""}, {"Image12", true, true, ""},
-    {"Image13", false, true, ""}, {"Image14", true, true, ""}, {"Image15", true, true, ""},
-    {"Image16", false, true, "Uložit"}, {"Image17", false, true, "Otevřít"},
-    {"Image18", false, true, "Nastavení textu"},
+    {"Image1", true, true, ""},          {"Image2", true, true, ""},
+    {"Image3", true, true, ""},          {"Image4", true, true, ""},
+    {"Image5", true, true, ""},          {"Image6", true, true, ""},
+    {"Image7", true, true, ""},          {"Image8", true, true, ""},
+    {"Image9", true, true, ""},          {"Image10", true, true, ""},
+    {"Image11", false, false, ""},       {"Image12", true, true, ""},
+    {"Image13", false, true, ""},        {"Image14", true, true, ""},
+    {"Image15", true, true, ""},         {"Image16", false, true, "Uložit"},
+    {"Image17", false, true, "Otevřít"}, {"Image18", false, true, "Nastavení textu"},
 };
 
-QStringList namesOf(const QObjectList &objects)
+QStringList namesOf(const QObjectList& objects)
 {
     QStringList names;
-    for (const QObject *object : objects)
+    for (const QObject* object : objects)
         if (object->isWidgetType() && !object->objectName().isEmpty())
             names << object->objectName();
     return names;
@@ -249,8 +243,7 @@ QStringList namesOf(const QObjectList &objects)
 
 } // namespace
 
-class FormsTest : public QObject
-{
+class FormsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -279,22 +272,19 @@ private slots:
     void menuItemIsInPlaceWithCaptionShortcutAndCheckMark();
 
 private:
-    QWidget *widget(const QString &name) const;
+    QWidget* widget(const QString& name) const;
 
     QMainWindow m_window;
     wintest::Controls m_ui; // the generated form class's members
 };
 
-void FormsTest::initTestCase()
-{
-    m_ui = setUpForm(m_window);
-}
+void FormsTest::initTestCase() { m_ui = setUpForm(m_window); }
 
-QWidget *FormsTest::widget(const QString &name) const
+QWidget* FormsTest::widget(const QString& name) const
 {
     if (name == m_window.objectName())
-        return const_cast<QMainWindow *>(&m_window);
-    return m_window.findChild<QWidget *>(name);
+        return const_cast<QMainWindow*>(&m_window);
+    return m_window.findChild<QWidget*>(name);
 }
 
 void FormsTest::windowIsTheFormWithItsStoredSettings()
@@ -314,25 +304,25 @@ void FormsTest::windowIsTheFormWithItsStoredSettings()
 
 void FormsTest::controlHasItsClassParentGeometryAndStartVisibility_data()
 {
-    QTest::addColumn<QObject *>("member");
+    QTest::addColumn<QObject*>("member");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("hidden");
-    for (const Control &control : Controls)
+    for (const Control& control : Controls)
         QTest::newRow(control.name) << control.member(m_ui) << control.className << control.parent
                                     << byLayout(control.standard, control.large) << (control.start == Hidden);
 }
 
 void FormsTest::controlHasItsClassParentGeometryAndStartVisibility()
 {
-    QFETCH(QObject *, member);
+    QFETCH(QObject*, member);
     QFETCH(QString, className);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
     QFETCH(bool, hidden);
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    auto *control = qobject_cast<QWidget *>(member);
+    auto* control = qobject_cast<QWidget*>(member);
     QVERIFY(control);
     QCOMPARE(control->objectName(), name);
     QCOMPARE(widget(name), control);
@@ -345,19 +335,19 @@ void FormsTest::controlHasItsClassParentGeometryAndStartVisibility()
 
 void FormsTest::letterKeyHasItsCaptionGeometryAndFont_data()
 {
-    QTest::addColumn<QObject *>("member");
+    QTest::addColumn<QObject*>("member");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
-    for (const Key &key : Keys)
+    for (const Key& key : Keys)
         QTest::newRow(key.name) << key.member(m_ui) << QString::fromUtf8(key.caption) << keyGeometry(key);
 }
 
 void FormsTest::letterKeyHasItsCaptionGeometryAndFont()
 {
-    QFETCH(QObject *, member);
+    QFETCH(QObject*, member);
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
-    auto *key = qobject_cast<QPushButton *>(member);
+    auto* key = qobject_cast<QPushButton*>(member);
     QVERIFY(key);
     QCOMPARE(key->objectName(), QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(key->parentWidget(), m_ui.ClientArea);
@@ -377,19 +367,22 @@ void FormsTest::childrenAreCreatedInDrawingOrder_data()
 {
     QTest::addColumn<QStringList>("expected");
     QStringList window;
-    for (const Control &control : Controls)
-        if (QByteArrayView(control.parent) == "ClientArea" && QByteArrayView(control.name).startsWith("GroupBox") == false)
+    for (const Control& control : Controls)
+        if (QByteArrayView(control.parent) == "ClientArea"
+            && QByteArrayView(control.name).startsWith("GroupBox") == false)
             window << control.name;
     // The large-font layout draws Image11 last of all graphic controls.
     if (Large)
         window.move(window.indexOf("Image11"), window.indexOf("Gauge2"));
-    for (const Key &key : Keys)
+    for (const Key& key : Keys)
         window << key.name;
-    window << "GroupBox1" << "GroupBox2" << "GroupBox3";
+    window << "GroupBox1"
+           << "GroupBox2"
+           << "GroupBox3";
     QTest::newRow("ClientArea") << window;
-    for (const char *box : {"GroupBox1", "GroupBox2", "GroupBox3"}) {
+    for (const char* box : {"GroupBox1", "GroupBox2", "GroupBox3"}) {
         QStringList children;
-        for (const Control &control : Controls)
+        for (const Control& control : Controls)
             if (QByteArrayView(control.parent) == box)
                 children << control.name;
         QTest::newRow(box) << children;
@@ -399,7 +392,7 @@ void FormsTest::childrenAreCreatedInDrawingOrder_data()
 void FormsTest::childrenAreCreatedInDrawingOrder()
 {
     QFETCH(QStringList, expected);
-    const QWidget *parent = widget(QString::fromLatin1(QTest::currentDataTag()));
+    const QWidget* parent = widget(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(parent);
     QCOMPARE(namesOf(parent->children()), expected);
 }
@@ -407,19 +400,25 @@ void FormsTest::childrenAreCreatedInDrawingOrder()
 void FormsTest::tabOrderRunsThroughKeysThenBoxes()
 {
     QStringList expected;
-    for (const Key &key : Keys)
+    for (const Key& key : Keys)
         expected << key.name;
-    expected << "SpinEdit1" << "Button1" << "Memo1" << "Edit1" << "Button2" << "Memo2" << "Button3";
+    expected << "SpinEdit1"
+             << "Button1"
+             << "Memo1"
+             << "Edit1"
+             << "Button2"
+             << "Memo2"
+             << "Button3";
 
     QStringList chain;
-    QWidget *at = m_ui.A;
+    QWidget* at = m_ui.A;
     do {
         if (expected.contains(at->objectName()) && !chain.contains(at->objectName()))
             chain << at->objectName();
         at = at->nextInFocusChain();
     } while (at != m_ui.A);
     QCOMPARE(chain, expected);
-    for (const QString &name : std::as_const(expected))
+    for (const QString& name : std::as_const(expected))
         QVERIFY2(widget(name)->focusPolicy() & Qt::TabFocus, qPrintable(name));
 }
 
@@ -430,7 +429,7 @@ void FormsTest::controlCarriesItsFontAndColours_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<QString>("color");
     QTest::addColumn<QString>("fontColor");
-    for (const Look &look : Looks)
+    for (const Look& look : Looks)
         QTest::newRow(look.name) << look.family << look.bold << byLayout(look.standardHeight, look.largeHeight)
                                  << look.color << look.fontColor;
 }
@@ -442,7 +441,7 @@ void FormsTest::controlCarriesItsFontAndColours()
     QFETCH(int, height);
     QFETCH(QString, color);
     QFETCH(QString, fontColor);
-    const QWidget *control = widget(QString::fromLatin1(QTest::currentDataTag()));
+    const QWidget* control = widget(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control);
     if (family.isEmpty()) {
         QVERIFY(!control->testAttribute(Qt::WA_SetFont));
@@ -461,7 +460,7 @@ void FormsTest::pictureNamesItsResourceAndSizing_data()
 {
     QTest::addColumn<bool>("autoSize");
     QTest::addColumn<QString>("toolTip");
-    for (const PictureSetting &picture : Pictures)
+    for (const PictureSetting& picture : Pictures)
         QTest::newRow(picture.name) << byLayout(picture.standardAutoSize, picture.largeAutoSize)
                                     << QString::fromUtf8(picture.toolTip);
 }
@@ -471,7 +470,7 @@ void FormsTest::pictureNamesItsResourceAndSizing()
     QFETCH(bool, autoSize);
     QFETCH(QString, toolTip);
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    const auto *picture = m_window.findChild<Picture *>(name);
+    const auto* picture = m_window.findChild<Picture*>(name);
     QVERIFY(picture);
     QCOMPARE(picture->picture(), name);
     QCOMPARE(picture->autoSize(), autoSize);
@@ -503,19 +502,19 @@ void FormsTest::controlShowsItsText_data()
 void FormsTest::controlShowsItsText()
 {
     QFETCH(QString, text);
-    const QWidget *control = widget(QString::fromLatin1(QTest::currentDataTag()));
+    const QWidget* control = widget(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control);
-    const char *property = qobject_cast<const QGroupBox *>(control)        ? "title"
-                           : qobject_cast<const QPlainTextEdit *>(control) ? "plainText"
-                                                                           : "text";
+    const char* property = qobject_cast<const QGroupBox*>(control)        ? "title"
+                           : qobject_cast<const QPlainTextEdit*>(control) ? "plainText"
+                                                                          : "text";
     QCOMPARE(control->property(property).toString(), text);
 }
 
 void FormsTest::pushButtonsAreDefaultButtons()
 {
-    const QList<QPushButton *> buttons = m_ui.ClientArea->findChildren<QPushButton *>();
+    const QList<QPushButton*> buttons = m_ui.ClientArea->findChildren<QPushButton*>();
     QCOMPARE(buttons.size(), 33 + 3);
-    for (const QPushButton *button : buttons) {
+    for (const QPushButton* button : buttons) {
         QVERIFY2(button->isDefault(), qPrintable(button->objectName()));
         QVERIFY2(button->autoDefault(), qPrintable(button->objectName()));
         QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
@@ -531,7 +530,7 @@ void FormsTest::labelsKeepTheirAlignmentAndSize()
     QVERIFY(!m_ui.Label2->wordWrap());
     QVERIFY(!m_ui.Label1->property("autoSize").toBool());
     QVERIFY(!m_ui.Label2->property("autoSize").toBool());
-    for (QLabel *label : {m_ui.Label3, m_ui.Label4, m_ui.Label5, m_ui.Label6, m_ui.Label7, m_ui.Label8}) {
+    for (QLabel* label : {m_ui.Label3, m_ui.Label4, m_ui.Label5, m_ui.Label6, m_ui.Label7, m_ui.Label8}) {
         QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
         QVERIFY2(label->property("autoSize").toBool(), qPrintable(label->objectName()));
         QVERIFY(!label->wordWrap());
@@ -542,7 +541,7 @@ void FormsTest::gaugesStartEmptyOfTenWords()
 {
     QCOMPARE(m_ui.Gauge1->foreColor(), QColor(0xFF, 0xFF, 0xFF));
     QCOMPARE(m_ui.Gauge2->foreColor(), QColor(0x00, 0xFF, 0x00));
-    for (const GaugeWidget *gauge : {m_ui.Gauge1, m_ui.Gauge2}) {
+    for (const GaugeWidget* gauge : {m_ui.Gauge1, m_ui.Gauge2}) {
         QCOMPARE(gauge->backColor(), QColor(0, 0, 0));
         QCOMPARE(gauge->maxValue(), 10);
         QCOMPARE(gauge->progress(), 0);
@@ -559,7 +558,7 @@ void FormsTest::editorsHaveTheirScrollBarsAndLimits()
     QVERIFY(m_ui.Edit1->isReadOnly());
     QVERIFY(!m_ui.Memo1->isReadOnly());
     QVERIFY(m_ui.Memo2->isReadOnly());
-    for (const QPlainTextEdit *memo : {static_cast<QPlainTextEdit *>(m_ui.Memo1), m_ui.Memo2}) {
+    for (const QPlainTextEdit* memo : {static_cast<QPlainTextEdit*>(m_ui.Memo1), m_ui.Memo2}) {
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     }
@@ -567,21 +566,21 @@ void FormsTest::editorsHaveTheirScrollBarsAndLimits()
 
 void FormsTest::menuBarHoldsTheFourMenus()
 {
-    const QList<QAction *> entries = m_ui.MainMenu1->actions();
+    const QList<QAction*> entries = m_ui.MainMenu1->actions();
     QCOMPARE(entries.size(), int(std::size(Menus)));
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        auto *menu = qobject_cast<QMenu *>(Menus[i].member(m_ui));
+        auto* menu = qobject_cast<QMenu*>(Menus[i].member(m_ui));
         QVERIFY(menu);
         QCOMPARE(menu->objectName(), QString::fromLatin1(Menus[i].name));
         QCOMPARE(entries[i], menu->menuAction());
         QCOMPARE(menu->title(), QString::fromUtf8(Menus[i].title));
 
         QStringList expected;
-        for (const MenuItem &item : MenuItems)
+        for (const MenuItem& item : MenuItems)
             if (QByteArrayView(item.menu) == Menus[i].name)
                 expected << item.name;
         QStringList items;
-        for (const QAction *action : menu->actions())
+        for (const QAction* action : menu->actions())
             items << action->objectName();
         QCOMPARE(items, expected);
     }
@@ -589,14 +588,14 @@ void FormsTest::menuBarHoldsTheFourMenus()
 
 void FormsTest::menuItemIsInPlaceWithCaptionShortcutAndCheckMark_data()
 {
-    QTest::addColumn<QObject *>("member");
+    QTest::addColumn<QObject*>("member");
     QTest::addColumn<QString>("menu");
     QTest::addColumn<bool>("separator");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::addColumn<bool>("checkable");
     QTest::addColumn<bool>("checked");
-    for (const MenuItem &item : MenuItems)
+    for (const MenuItem& item : MenuItems)
         QTest::newRow(item.name) << item.member(m_ui) << item.menu << (item.caption == nullptr)
                                  << QString::fromUtf8(item.caption ? item.caption : "")
                                  << QKeySequence(QString::fromLatin1(item.shortcut)) << item.checkable << item.checked;
@@ -604,14 +603,14 @@ void FormsTest::menuItemIsInPlaceWithCaptionShortcutAndCheckMark_data()
 
 void FormsTest::menuItemIsInPlaceWithCaptionShortcutAndCheckMark()
 {
-    QFETCH(QObject *, member);
+    QFETCH(QObject*, member);
     QFETCH(QString, menu);
     QFETCH(bool, separator);
     QFETCH(QString, caption);
     QFETCH(QKeySequence, shortcut);
     QFETCH(bool, checkable);
     QFETCH(bool, checked);
-    auto *action = qobject_cast<QAction *>(member);
+    auto* action = qobject_cast<QAction*>(member);
     QVERIFY(action);
     QCOMPARE(action->objectName(), QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget(menu)->actions().contains(action));

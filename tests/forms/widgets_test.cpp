@@ -18,8 +18,7 @@ const QColor HoleOpaque(0x00, 0x00, 0xFF);
 const QColor Below(0xFF, 0xFF, 0x00);
 
 // A parent painted in one flat colour, so that what a child leaves unpainted is known.
-class Backdrop : public QWidget
-{
+class Backdrop : public QWidget {
 public:
     explicit Backdrop(QSize size)
     {
@@ -31,15 +30,11 @@ public:
     }
 };
 
-QColor pixel(const QImage &image, int x, int y)
-{
-    return image.pixelColor(x, y);
-}
+QColor pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 
 } // namespace
 
-class WidgetsTest : public QObject
-{
+class WidgetsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -215,7 +210,7 @@ void WidgetsTest::gaugeDrawsFramedBarWithInvertedText()
 void WidgetsTest::pictureIsClippedToItsControl()
 {
     Backdrop below({100, 90});
-    auto *picture = new Picture(&below);
+    auto* picture = new Picture(&below);
     picture->setPicture(QStringLiteral("TestStrip"));
     picture->setGeometry(5, 6, 35, 76);
     below.show();
@@ -239,7 +234,7 @@ void WidgetsTest::pictureIsClippedToItsControl()
 void WidgetsTest::pictureLetsTransparentPixelsShowWhatLiesBelow()
 {
     Backdrop below({40, 40});
-    auto *picture = new Picture(&below);
+    auto* picture = new Picture(&below);
     picture->setAutoSize(true);
     picture->setPicture(QStringLiteral("TestHole"));
     QVERIFY(!picture->testAttribute(Qt::WA_OpaquePaintEvent));
@@ -257,7 +252,7 @@ void WidgetsTest::pictureLetsTransparentPixelsShowWhatLiesBelow()
 void WidgetsTest::missingPicturePaintsNothing()
 {
     Backdrop below({40, 40});
-    auto *picture = new Picture(&below);
+    auto* picture = new Picture(&below);
     picture->setGeometry(0, 0, 40, 40);
     picture->setAutoSize(true);
     picture->setPicture(QStringLiteral("NoSuchPicture"));
@@ -318,7 +313,7 @@ void WidgetsTest::pictureClicksOnLeftReleaseInside()
     QFETCH(QPoint, release);
     QFETCH(int, clicks);
     Backdrop below({80, 80});
-    auto *picture = new Picture(&below);
+    auto* picture = new Picture(&below);
     picture->setGeometry(0, 0, 32, 32);
     below.show();
     QSignalSpy clicked(picture, &Picture::clicked);

@@ -42,8 +42,8 @@ struct Event {
     game::Cue cue = game::Cue::Miss;
     game::MessageKind kind = game::MessageKind::Warning;
     std::string text;
-    game::Model model;   // the model while the message is open
-    std::string word;    // CurrentWord while the message is open
+    game::Model model; // the model while the message is open
+    std::string word;  // CurrentWord while the message is open
 };
 
 class FakeHost : public game::Host {
@@ -107,9 +107,9 @@ public:
             case Event::Type::InitSound: s += "init"; break;
             case Event::Type::Cue: s += "cue" + std::to_string(static_cast<int>(e.cue)); break;
             case Event::Type::Message:
-                s += e.kind == game::MessageKind::Warning ? "msg:warning"
-                   : e.kind == game::MessageKind::Custom  ? "msg:custom"
-                                                          : "msg:information";
+                s += e.kind == game::MessageKind::Warning  ? "msg:warning"
+                     : e.kind == game::MessageKind::Custom ? "msg:custom"
+                                                           : "msg:information";
                 break;
             }
         }
@@ -137,12 +137,18 @@ inline std::string figure(const game::Model& m)
         if (m.parts[k])
             add(std::to_string(k));
     }
-    if (m.extraPart) add("extra");
-    if (m.patches[game::OverPart8]) add("patch8");
-    if (m.patches[game::OverPart9]) add("patch9");
-    if (m.patches[game::OverPart10]) add("patch10");
-    if (m.patches[game::OverExtraPart]) add("patchExtra");
-    if (m.lastStepGuard) add("guard");
+    if (m.extraPart)
+        add("extra");
+    if (m.patches[game::OverPart8])
+        add("patch8");
+    if (m.patches[game::OverPart9])
+        add("patch9");
+    if (m.patches[game::OverPart10])
+        add("patch10");
+    if (m.patches[game::OverExtraPart])
+        add("patchExtra");
+    if (m.lastStepGuard)
+        add("guard");
     return s;
 }
 

@@ -20,7 +20,7 @@ const std::string WinText = cp1250("Tentokrát se ti podařilo přežít, ale p�
 
 struct HitCase {
     const char* name;
-    const char* word;  // UTF-8
+    const char* word; // UTF-8
     const char* key;
     const char* mask;  // UTF-8, after the click
     const char* trace; // with "Zvuky" checked
@@ -42,21 +42,22 @@ TEST_P(Hits, RevealExactlyTheGroupsLettersAndCountOthersAsMisses)
     EXPECT_FALSE(game.model().keys[keyIndex(c.key)]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, Hits, ::testing::Values(
-    HitCase{"AcuteAWithoutPlainA", "ÁK", "A", "Á?", "cue2"},
-    HitCase{"EFindsBothEAndEWithCaron", "DĚJEPIS", "E", "?Ě?E???", "cue2 cue2"},
-    HitCase{"EFindsEWithAcute", "ÉX", "E", "É?", "cue2"},
-    HitCase{"OFindsOWithAcute", "ÓZ", "O", "Ó?", "cue2"},
-    HitCase{"YFindsBoth", "XYÝ", "Y", "?YÝ", "cue2 cue2"},
-    HitCase{"IFindsIWithAcute", "KÍ", "I", "?Í", "cue2"},
-    HitCase{"UFindsLowerCaseURing", "DůM", "U", "?ů?", "cue2"},
-    HitCase{"UpperCaseURingIsNoHit", "DŮM", "U", "???", "cue1"},
-    HitCase{"LowerCaseLetterIsNoHit", "Ka", "A", "??", "cue1"},
-    HitCase{"BlankVariantDoesNotMatchASpace", "KO LO", "B", "?? ??", "cue1"},
-    HitCase{"BlankVariantOfAVowelDoesNotMatchASpace", "KO LO", "A", "?? ??", "cue1"},
-    HitCase{"EveryPositionRequestsItsCue", "ANANAS", "A", "A?A?A?", "cue2 cue2 cue2"},
-    HitCase{"TheLKeyIsCalledLowerCaseL", "KOLO", "l", "??L?", "cue2"},
-    HitCase{"CaronLetter", "ŽÁBA", "ZW", "Ž???", "cue2"}),
+INSTANTIATE_TEST_SUITE_P(
+    Game, Hits,
+    ::testing::Values(HitCase{"AcuteAWithoutPlainA", "ÁK", "A", "Á?", "cue2"},
+                      HitCase{"EFindsBothEAndEWithCaron", "DĚJEPIS", "E", "?Ě?E???", "cue2 cue2"},
+                      HitCase{"EFindsEWithAcute", "ÉX", "E", "É?", "cue2"},
+                      HitCase{"OFindsOWithAcute", "ÓZ", "O", "Ó?", "cue2"},
+                      HitCase{"YFindsBoth", "XYÝ", "Y", "?YÝ", "cue2 cue2"},
+                      HitCase{"IFindsIWithAcute", "KÍ", "I", "?Í", "cue2"},
+                      HitCase{"UFindsLowerCaseURing", "DůM", "U", "?ů?", "cue2"},
+                      HitCase{"UpperCaseURingIsNoHit", "DŮM", "U", "???", "cue1"},
+                      HitCase{"LowerCaseLetterIsNoHit", "Ka", "A", "??", "cue1"},
+                      HitCase{"BlankVariantDoesNotMatchASpace", "KO LO", "B", "?? ??", "cue1"},
+                      HitCase{"BlankVariantOfAVowelDoesNotMatchASpace", "KO LO", "A", "?? ??", "cue1"},
+                      HitCase{"EveryPositionRequestsItsCue", "ANANAS", "A", "A?A?A?", "cue2 cue2 cue2"},
+                      HitCase{"TheLKeyIsCalledLowerCaseL", "KOLO", "l", "??L?", "cue2"},
+                      HitCase{"CaronLetter", "ŽÁBA", "ZW", "Ž???", "cue2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Guess, WithoutSoundsNoCueIsRequestedOnHitsOrMisses)
@@ -110,7 +111,12 @@ TEST_F(Guess, AWinWithoutSoundsRequestsNoCue)
 
 TEST_F(Guess, LettersLeftInTheKeysGroupAreNotAppliedToTheNextWord)
 {
-    struct Case { const char* word; const char* key; const char* next; const char* nextMask; };
+    struct Case {
+        const char* word;
+        const char* key;
+        const char* next;
+        const char* nextMask;
+    };
     const Case cases[] = {
         {"A", "A", "Á", "?"},
         {"E", "E", "ĚÉ", "??"},

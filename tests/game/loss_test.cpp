@@ -11,10 +11,7 @@ namespace {
 
 class Loss : public GameFixture, public ::testing::Test {};
 
-std::string lossText(const std::string& word)
-{
-    return cp1250("Cha chá! Neuhád! Mělo to znít takhle: ") + word;
-}
+std::string lossText(const std::string& word) { return cp1250("Cha chá! Neuhád! Mělo to znít takhle: ") + word; }
 
 // Keys in order; every one of them misses the word "Ä", which no key reveals.
 const char* const MissKeys[] = {"A", "B", "C", "CW", "D", "DW", "E", "F", "G", "H", "I", "J", "K", "l", "M"};
@@ -39,6 +36,7 @@ struct Progression {
 
 void PrintTo(const Progression& p, std::ostream* os) { *os << p.name; }
 
+// clang-format off
 const Progression Progressions[] = {
     {"TwoMisses", Difficulty::TwoMisses, {
         {"1 2 3 4 5 guard", 5, 1, {5}},
@@ -84,6 +82,7 @@ const Progression Progressions[] = {
         {"1 2 3 4 5 6 7 8 9 10 11", 11, 0, {1, 4}},
     }},
 };
+// clang-format on
 
 class Misses : public GameFixture, public ::testing::TestWithParam<std::tuple<Progression, bool>> {};
 
@@ -134,11 +133,11 @@ TEST_P(Misses, AdvanceTheFigureStepByStepUntilTheLoss)
     EXPECT_EQ(game.currentWord(), "KOLO");
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, Misses,
-    ::testing::Combine(::testing::ValuesIn(Progressions), ::testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "WithSounds" : "Silent");
-    });
+INSTANTIATE_TEST_SUITE_P(Game, Misses, ::testing::Combine(::testing::ValuesIn(Progressions), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) ? "WithSounds" : "Silent");
+                         });
 
 // ---- losing ----------------------------------------------------------------------------
 

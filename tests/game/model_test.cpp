@@ -13,13 +13,9 @@ struct ProgressCase {
 };
 
 const ProgressCase ProgressCases[] = {
-    {10, 5, 5},
-    {10, 0, 0},
-    {10, 10, 10},
-    {10, 11, 10},   // above MaxValue is stored as MaxValue
-    {10, -1, 0},    // below 0 is stored as 0
-    {1, 2, 1},
-    {0, 1, 0},
+    {10, 5, 5},  {10, 0, 0}, {10, 10, 10}, {10, 11, 10}, // above MaxValue is stored as MaxValue
+    {10, -1, 0},                                         // below 0 is stored as 0
+    {1, 2, 1},   {0, 1, 0},
 };
 
 } // namespace

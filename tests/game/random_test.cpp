@@ -135,10 +135,14 @@ TEST(SoundFiles, HoldTheThirtyWaveFilesInCueOrder)
 
 TEST(SoundFiles, EachFileCarriesTheCueAndNumberItsNameHolds)
 {
-    struct Case { std::size_t index; Cue cue; std::optional<int> number; };
+    struct Case {
+        std::size_t index;
+        Cue cue;
+        std::optional<int> number;
+    };
     const Case cases[] = {
-        {0, Cue::Miss, 1}, {14, Cue::Miss, 15}, {15, Cue::Found, 0}, {24, Cue::Found, 9},
-        {25, Cue::Won, 1}, {27, Cue::Won, 3}, {28, Cue::Lost, std::nullopt}, {29, Cue::Trap, std::nullopt},
+        {0, Cue::Miss, 1}, {14, Cue::Miss, 15}, {15, Cue::Found, 0},           {24, Cue::Found, 9},
+        {25, Cue::Won, 1}, {27, Cue::Won, 3},   {28, Cue::Lost, std::nullopt}, {29, Cue::Trap, std::nullopt},
     };
     ASSERT_EQ(SoundFileCount, 30u);
     ASSERT_EQ(CueFiles.size(), SoundFileCount);
@@ -167,7 +171,11 @@ TEST(SoundFiles, TheWindowStartsWithTheTrapCuesFile)
 
 TEST(CueFile, EachCuePicksOnlyFromItsOwnFilesAndReachesAllOfThem)
 {
-    struct Range { int cue; int first; int last; };
+    struct Range {
+        int cue;
+        int first;
+        int last;
+    };
     const Range ranges[] = {{1, 0, 14}, {2, 15, 24}, {3, 25, 27}};
     for (const Range& r : ranges) {
         SCOPED_TRACE("cue " + std::to_string(r.cue));
@@ -185,7 +193,11 @@ TEST(CueFile, EachCuePicksOnlyFromItsOwnFilesAndReachesAllOfThem)
 
 TEST(CueFile, ADrawOfZeroIsRepeatedForCuesOneAndThree)
 {
-    struct Case { int cue; std::uint32_t n; int firstFile; };
+    struct Case {
+        int cue;
+        std::uint32_t n;
+        int firstFile;
+    };
     const Case cases[] = {{1, 16, 0}, {3, 4, 25}};
     for (const Case& c : cases) {
         SCOPED_TRACE("cue " + std::to_string(c.cue));
@@ -221,7 +233,10 @@ TEST(CueFile, CueTwoPlaysTheFileOfADrawOfZero)
 
 TEST(CueFile, ReseedsFromTheClockOnEveryCallWhateverTheCue)
 {
-    struct Case { int cue; int expected; };
+    struct Case {
+        int cue;
+        int expected;
+    };
     const Case cases[] = {{4, 28}, {5, 29}, {0, -1}, {6, -1}, {-1, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE("cue " + std::to_string(c.cue));

@@ -22,10 +22,7 @@ struct CategoryList {
     std::vector<std::string_view> entries;
 };
 
-std::vector<std::string_view> slots(const std::string_view* first, int count)
-{
-    return {first, first + count};
-}
+std::vector<std::string_view> slots(const std::string_view* first, int count) { return {first, first + count}; }
 
 std::vector<CategoryList> builtInLists()
 {
@@ -43,11 +40,16 @@ std::vector<CategoryList> builtInLists()
 
 TEST_F(PuzzleStart, DrawsFromTheCheckedCategoryAtTheDrawnIndex)
 {
-    struct Case { Category category; std::uint32_t n; std::uint32_t index; const char* word; };
+    struct Case {
+        Category category;
+        std::uint32_t n;
+        std::uint32_t index;
+        const char* word;
+    };
     const Case cases[] = {
         {Category::Words, 131, 0, "SLOVO"},
         {Category::Words, 131, 130, "MÍSTNOST"},
-        {Category::Cities, 71, 0, "PRHA"},                // CityList starts at table position 131
+        {Category::Cities, 71, 0, "PRHA"}, // CityList starts at table position 131
         {Category::Cities, 71, 65, "VÍDEŇ"},
         {Category::Names, 131, 0, "JANA"},
         {Category::Computers, 71, 0, "TISKÁRNA"},
@@ -140,14 +142,17 @@ TEST_F(PuzzleStart, EachCheckedCategoryDrawsInTurnAndNoneKeepsTheWord)
 
 TEST_F(PuzzleStart, TheMaskShowsSpacesDigitsAndSignsAndHidesEverythingElse)
 {
-    struct Case { const char* word; const char* mask; };
+    struct Case {
+        const char* word;
+        const char* mask;
+    };
     const Case cases[] = {
         {"", ""},
         {"NEW YORK", "??? ????"},
         {"KDO ŠETŘÍ, MÁ ZA TŘI", "??? ?????, ?? ?? ???"},
         {"A*B+C,D-E.F/G", "?*?+?,?-?.?/?"},
         {"0123456789", "0123456789"},
-        {")*9:", "?*9?"},       // 41 and 58 lie just outside 42..57
+        {")*9:", "?*9?"}, // 41 and 58 lie just outside 42..57
         {"?", "?"},
         {"DůM", "???"},
         {"kolo", "????"},
@@ -248,8 +253,8 @@ TEST_F(PuzzleStart, AFailedSoundSetUpStopsTheStartAndIsRetriedNextTime)
     EXPECT_THROW(game.startPuzzle(), std::runtime_error);
     EXPECT_EQ(host.trace(), "start init");
     EXPECT_EQ(game.isSoundSetUp(), false);
-    EXPECT_EQ(game.currentWord(), "KOLO");       // no word drawn
-    EXPECT_EQ(game.model().mask, "K???");      // no mask rebuilt
+    EXPECT_EQ(game.currentWord(), "KOLO"); // no word drawn
+    EXPECT_EQ(game.model().mask, "K???");  // no mask rebuilt
     EXPECT_FALSE(game.model().keys[keyIndex("K")]);
 
     host.setUpSoundFails = false;
@@ -270,9 +275,8 @@ struct EndCase {
 };
 
 const EndCase EndCases[] = {
-    {7, 10, "70"}, {2, 3, "66"}, {1, 20, "5"}, {0, 10, "0"}, {10, 10, "100"},
-    {9, 10, "90"}, {1, 3, "33"},
-    {0, 0, "100"}, // MaxValue 0 holds Progress 0, so no division takes place
+    {7, 10, "70"}, {2, 3, "66"}, {1, 20, "5"},  {0, 10, "0"}, {10, 10, "100"},
+    {9, 10, "90"}, {1, 3, "33"}, {0, 0, "100"}, // MaxValue 0 holds Progress 0, so no division takes place
 };
 
 } // namespace
@@ -309,16 +313,18 @@ TEST_F(PuzzleStart, GameEndReportsTheScoreThenResetsTheCounters)
 
 TEST_F(PuzzleStart, GameEndIsDecidedByTheSpinEditAndScoredByTheGauge)
 {
-    struct Case { int finished; int spin; int gaugeMax; int won; const char* score; };
+    struct Case {
+        int finished;
+        int spin;
+        int gaugeMax;
+        int won;
+        const char* score;
+    };
     const Case cases[] = {
-        {9, 10, 10, 9, nullptr},
-        {10, 10, 10, 9, "90"},
-        {12, 10, 10, 9, "90"},
-        {2, 3, 10, 2, nullptr},
-        {3, 3, 10, 3, "30"},       // ends at the spin edit's 3, scored out of 10
-        {5, 5, 3, 5, "100"},       // 5 won are clamped to the gauge's 3
-        {1, 1, 1, 0, "0"},
-        {1, 1, 1, 1, "100"},
+        {9, 10, 10, 9, nullptr}, {10, 10, 10, 9, "90"}, {12, 10, 10, 9, "90"},
+        {2, 3, 10, 2, nullptr},  {3, 3, 10, 3, "30"}, // ends at the spin edit's 3, scored out of 10
+        {5, 5, 3, 5, "100"},                          // 5 won are clamped to the gauge's 3
+        {1, 1, 1, 0, "0"},       {1, 1, 1, 1, "100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.finished) + " of " + std::to_string(c.spin));

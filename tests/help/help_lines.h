@@ -46,10 +46,7 @@ inline size_t indentation(std::string_view line)
     return n == std::string_view::npos ? line.size() : n;
 }
 
-inline std::string_view trimmed(std::string_view line)
-{
-    return line.substr(indentation(line));
-}
+inline std::string_view trimmed(std::string_view line) { return line.substr(indentation(line)); }
 
 inline size_t codePoints(std::string_view s)
 {
@@ -77,11 +74,11 @@ inline std::optional<std::string> toCp1250(const std::string& utf8)
 }
 
 struct Heading {
-    size_t line;           // index of the heading line
-    std::string text;      // without indentation
+    size_t line;      // index of the heading line
+    std::string text; // without indentation
     size_t indent;
     size_t underlineIndent;
-    int level;             // from the accent of the underline
+    int level; // from the accent of the underline
     size_t underlineLength;
 };
 
@@ -158,8 +155,8 @@ inline std::optional<std::vector<size_t>> brokenLines(const Lines& standard, con
         const std::string& tail = large[j + 1];
         const std::string_view word = trimmed(tail);
         const bool isBreak = indentation(tail) == indentation(standard[i]) && !word.empty()
-                && word.find(' ') == std::string_view::npos && !trimmed(head).empty()
-                && head + ' ' + std::string(word) == standard[i];
+                             && word.find(' ') == std::string_view::npos && !trimmed(head).empty()
+                             && head + ' ' + std::string(word) == standard[i];
         if (!isBreak)
             return std::nullopt;
         broken.push_back(i);
@@ -170,4 +167,4 @@ inline std::optional<std::vector<size_t>> brokenLines(const Lines& standard, con
     return broken;
 }
 
-}  // namespace helptext
+} // namespace helptext

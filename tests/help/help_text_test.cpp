@@ -20,10 +20,7 @@ struct Layout {
     size_t lineCount;
 };
 
-void PrintTo(const Layout& layout, std::ostream* os)
-{
-    *os << layout.name;
-}
+void PrintTo(const Layout& layout, std::ostream* os) { *os << layout.name; }
 
 const Layout Layouts[] = {
     {"standard", TRAPELKA_HELP_STANDARD, 147},
@@ -40,12 +37,8 @@ struct ExpectedHeading {
 };
 
 const ExpectedHeading Headings[] = {
-    {"Jak to vlastně funguje", 1, 35},
-    {"Menu", 1, 9},
-    {"Soubor", 2, 12},
-    {"Vytvořit vlastní", 3, 23},
-    {"Co hádat", 2, 14},
-    {"Obtížnost", 2, 15},
+    {"Jak to vlastně funguje", 1, 35}, {"Menu", 1, 9},      {"Soubor", 2, 12},
+    {"Vytvořit vlastní", 3, 23},       {"Co hádat", 2, 14}, {"Obtížnost", 2, 15},
     {"Kdo to spáchal", 1, 22},
 };
 
@@ -95,7 +88,7 @@ std::string entryText(const Lines& lines, std::string_view caption)
     const size_t indent = indentation(lines[*start]);
     std::string text = std::string(trimmed(lines[*start])) + ' ';
     for (size_t i = *start + 1; i < lines.size() && !lines[i].empty() && indentation(lines[i]) >= indent
-         && !startsAnEntry(lines[i]) && !isHeadingOrUnderline(lines, i);
+                                && !startsAnEntry(lines[i]) && !isHeadingOrUnderline(lines, i);
          ++i)
         text += std::string(trimmed(lines[i])) + ' ';
     return text;
@@ -200,9 +193,9 @@ TEST_P(HelpText, EncodesEveryCharacterInWindows1250)
 TEST(HelpTextEncoding, RejectsCharactersOutsideWindows1250)
 {
     EXPECT_EQ(toCp1250("\u02C7\u00A8\u00B4\u201E\u201C"), std::string("\xA1\xA8\xB4\x84\x93"));
-    EXPECT_FALSE(toCp1250("\u00F8"));  // ø
-    EXPECT_FALSE(toCp1250("\u2192"));  // arrow
-    EXPECT_FALSE(toCp1250("\xC3"));    // broken UTF-8
+    EXPECT_FALSE(toCp1250("\u00F8")); // ø
+    EXPECT_FALSE(toCp1250("\u2192")); // arrow
+    EXPECT_FALSE(toCp1250("\xC3"));   // broken UTF-8
 }
 
 TEST_P(HelpText, ListsTheEntriesOfEachMenuInTheHelpsOrderUnderTheirHeading)
@@ -237,7 +230,7 @@ TEST_P(HelpText, ListsTheEntriesOfEachMenuInTheHelpsOrderUnderTheirHeading)
 }
 
 struct Fact {
-    const char* where;  // a heading for its section's text, else a menu caption for its entry
+    const char* where; // a heading for its section's text, else a menu caption for its entry
     const char* phrase;
 };
 
@@ -356,10 +349,10 @@ TEST(HelpTextLayouts, JoiningRejectsTextsThatDifferInMoreThanBreaks)
 {
     const Lines standard = {"Nadpis", " jedno dlouhé slovo", " konec"};
     EXPECT_EQ(brokenLines(standard, {"Nadpis", " jedno dlouhé", " slovo", " konec"}), std::vector<size_t>{1});
-    EXPECT_FALSE(brokenLines(standard, {"Nadpis", " jedno dlouhé", "  slovo", " konec"}));  // indentation
-    EXPECT_FALSE(brokenLines(standard, {"Nadpis", " jedno", " dlouhé slovo", " konec"}));   // not the last word
-    EXPECT_FALSE(brokenLines(standard, {"Nadpis", " jedno dlouhé slovo", " konec", ""}));   // extra line
-    EXPECT_FALSE(brokenLines(standard, {"Nadpis", " jedno dlouhé slovo"}));                  // missing line
+    EXPECT_FALSE(brokenLines(standard, {"Nadpis", " jedno dlouhé", "  slovo", " konec"})); // indentation
+    EXPECT_FALSE(brokenLines(standard, {"Nadpis", " jedno", " dlouhé slovo", " konec"}));  // not the last word
+    EXPECT_FALSE(brokenLines(standard, {"Nadpis", " jedno dlouhé slovo", " konec", ""}));  // extra line
+    EXPECT_FALSE(brokenLines(standard, {"Nadpis", " jedno dlouhé slovo"}));                // missing line
 }
 
-}  // namespace
+} // namespace

@@ -3,12 +3,12 @@
 
 #include "tests/support/testentry.h"
 
-int runPicturesTest(int argc, char **argv);
-int runSkyBandTest(int argc, char **argv);
+int runPicturesTest(int argc, char** argv);
+int runSkyBandTest(int argc, char** argv);
 
 namespace {
 
-int picturesMain(int argc, char **argv)
+int picturesMain(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const int pictures = runPicturesTest(argc, argv);

@@ -17,28 +17,28 @@
 
 namespace {
 
-using palette::Sky;
-using palette::Grass;
 using palette::Black;
-using palette::Wood;
+using palette::Earth;
+using palette::Grass;
+using palette::Red;
 using palette::Rope;
 using palette::RopeDark;
-using palette::Skin;
-using palette::Stripe;
-using palette::White;
 using palette::Shoe;
-using palette::Red;
-using palette::Earth;
+using palette::Skin;
+using palette::Sky;
+using palette::Stripe;
 using palette::Sun;
+using palette::White;
+using palette::Wood;
 
-QImage picture(const QString &name, int scale)
+QImage picture(const QString& name, int scale)
 {
     return QImage(pictures::file(name, scale)).convertToFormat(QImage::Format_ARGB32);
 }
 
 // The colour of logical pixel (x, y) of a picture drawn at `scale`; every device pixel under it
 // must have that colour, or the result is 0 (fully transparent black, never a scene colour).
-QRgb logicalPixel(const QImage &image, int scale, int x, int y)
+QRgb logicalPixel(const QImage& image, int scale, int x, int y)
 {
     const QRgb first = image.pixel(x * scale, y * scale);
     for (int dy = 0; dy < scale; ++dy)
@@ -49,15 +49,14 @@ QRgb logicalPixel(const QImage &image, int scale, int x, int y)
 }
 
 // Calls `visit` with each device pixel of the picture and its position in logical window pixels.
-void forEachPixel(const QImage &image, int scale, QPoint at, const std::function<void(QPointF, QRgb)> &visit)
+void forEachPixel(const QImage& image, int scale, QPoint at, const std::function<void(QPointF, QRgb)>& visit)
 {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             visit(QPointF(at) + QPointF((x + 0.5) / scale, (y + 0.5) / scale), image.pixel(x, y));
 }
 
-struct Landmark
-{
+struct Landmark {
     QPoint at;
     QRgb color;
 };
@@ -66,8 +65,7 @@ struct Landmark
 
 Q_DECLARE_METATYPE(QList<Landmark>)
 
-class PicturesTest : public QObject
-{
+class PicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -95,9 +93,8 @@ void PicturesTest::everyPictureHasItsSizeAndADrawingAtDoubleSize_data()
     QTest::addColumn<QSize>("size");
     // Curved drawings are redrawn at double size, so they are finer than the plain one blown up.
     QTest::addColumn<bool>("curved");
-    const struct
-    {
-        const char *name;
+    const struct {
+        const char* name;
         QSize size;
         bool curved;
     } table[] = {
@@ -109,7 +106,7 @@ void PicturesTest::everyPictureHasItsSizeAndADrawingAtDoubleSize_data()
         {"Image14", {68, 68}, true},  {"Image16", {32, 32}, true},  {"Image17", {32, 32}, true},
         {"Image18", {32, 32}, true},  {"trapelka", {32, 32}, true},
     };
-    for (const auto &row : table)
+    for (const auto& row : table)
         QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.size << row.curved;
 }
 
@@ -161,11 +158,13 @@ void PicturesTest::picturesShowTheirColoursWhereTheSceneNeedsThem()
     QFETCH(QList<Landmark>, landmarks);
     for (const int scale : {1, 2}) {
         const QImage image = picture(name, scale);
-        for (const Landmark &mark : landmarks) {
+        for (const Landmark& mark : landmarks) {
             const QRgb found = logicalPixel(image, scale, mark.at.x(), mark.at.y());
             if (found != mark.color)
                 QFAIL(qPrintable(QStringLiteral("scale %1, pixel %2,%3: %4 instead of %5")
-                                     .arg(scale).arg(mark.at.x()).arg(mark.at.y())
+                                     .arg(scale)
+                                     .arg(mark.at.x())
+                                     .arg(mark.at.y())
                                      .arg(QColor(found).name(), QColor(mark.color).name())));
         }
     }
@@ -178,7 +177,7 @@ void PicturesTest::backgroundKeepsSkyAndGrassExactWhereTheGameDrawsOverIt()
     const QList<QRect> plain{{0, 85, 161, 216}, {144, 146, 52, 90}, {200, 0, 138, 400}, {0, 299, 538, 2}};
     for (const int scale : {1, 2}) {
         const QImage image = picture(QStringLiteral("IMAGE0"), scale);
-        for (const QRect &area : plain) {
+        for (const QRect& area : plain) {
             for (int y = area.top(); y <= area.bottom(); ++y) {
                 for (int x = area.left(); x <= std::min(area.right(), 537); ++x) {
                     const QRgb expected = y < 300 ? Sky : Grass;
@@ -193,7 +192,10 @@ void PicturesTest::backgroundKeepsSkyAndGrassExactWhereTheGameDrawsOverIt()
         QCOMPARE(logicalPixel(image, scale, 537, 399), Grass);
         // Sky and grass stay the scene's main colours.
         qint64 sky = 0, grass = 0;
-        forEachPixel(image, scale, {}, [&](QPointF, QRgb c) { sky += c == Sky; grass += c == Grass; });
+        forEachPixel(image, scale, {}, [&](QPointF, QRgb c) {
+            sky += c == Sky;
+            grass += c == Grass;
+        });
         const qint64 all = qint64(image.width()) * image.height();
         QVERIFY(sky + grass > all * 95 / 100);
         QVERIFY(sky + grass < all); // and something is drawn in them
@@ -236,11 +238,15 @@ void PicturesTest::coverPatchBlanksExactlyAShoeOrAHand_data()
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QRect>("patch");
     QTest::addColumn<QRgb>("color");
-    QTest::newRow("standard Label4 on the left shoe") << "Image8" << QPoint(104, 146) << QRect(104, 266, 15, 13) << Shoe;
-    QTest::newRow("standard Label5 on the right shoe") << "Image9" << QPoint(121, 230) << QRect(122, 266, 15, 13) << Shoe;
+    QTest::newRow("standard Label4 on the left shoe")
+        << "Image8" << QPoint(104, 146) << QRect(104, 266, 15, 13) << Shoe;
+    QTest::newRow("standard Label5 on the right shoe")
+        << "Image9" << QPoint(121, 230) << QRect(122, 266, 15, 13) << Shoe;
     QTest::newRow("standard Label6 on the left hand") << "Image10" << QPoint(97, 146) << QRect(91, 216, 15, 13) << Skin;
-    QTest::newRow("standard Label7 on the right hand") << "Image15" << QPoint(110, 146) << QRect(134, 216, 15, 13) << Skin;
-    QTest::newRow("standard Label7 on the dead man's hand") << "Image11" << QPoint(109, 146) << QRect(134, 216, 15, 13) << Skin;
+    QTest::newRow("standard Label7 on the right hand")
+        << "Image15" << QPoint(110, 146) << QRect(134, 216, 15, 13) << Skin;
+    QTest::newRow("standard Label7 on the dead man's hand")
+        << "Image11" << QPoint(109, 146) << QRect(134, 216, 15, 13) << Skin;
     QTest::newRow("large Label4 on the left shoe") << "Image8" << QPoint(114, 160) << QRect(112, 280, 20, 16) << Shoe;
     QTest::newRow("large Label5 on the right shoe") << "Image9" << QPoint(131, 244) << QRect(132, 280, 20, 16) << Shoe;
     QTest::newRow("large Label6 on the left hand") << "Image10" << QPoint(107, 160) << QRect(96, 230, 20, 16) << Skin;
@@ -272,8 +278,8 @@ void PicturesTest::coverPatchBlanksExactlyAShoeOrAHand()
         for (int y = 1; y < image.height() - 1; ++y) {
             for (int x = 1; x < image.width() - 1; ++x) {
                 const QPointF p = QPointF(at) + QPointF((x + 0.5) / scale, (y + 0.5) / scale);
-                const bool besideColor = image.pixel(x - 1, y) == color || image.pixel(x + 1, y) == color
-                                         || image.pixel(x, y + 1) == color;
+                const bool besideColor =
+                    image.pixel(x - 1, y) == color || image.pixel(x + 1, y) == color || image.pixel(x, y + 1) == color;
                 if (image.pixel(x, y) == Black && besideColor && p.y() > patch.top() && p.y() >= at.y() + 60)
                     QVERIFY2(cover.contains(p), qPrintable(QStringLiteral("outline at %1,%2").arg(p.x()).arg(p.y())));
             }
@@ -322,12 +328,18 @@ void PicturesTest::laterPartsRepeatTheFigureTheyAreDrawnOver_data()
     QTest::addColumn<QString>("under");
     QTest::addColumn<QPoint>("underAt");
     QTest::addColumn<QRect>("area");
-    QTest::newRow("left leg over the torso") << "Image8" << QPoint(-5, 0) << "Image7" << QPoint(0, 0) << QRect(0, 0, 23, 84);
-    QTest::newRow("left arm over the torso") << "Image10" << QPoint(-12, 0) << "Image7" << QPoint(0, 0) << QRect(10, 30, 4, 46);
-    QTest::newRow("right arm over the torso") << "Image15" << QPoint(1, 0) << "Image7" << QPoint(0, 0) << QRect(10, 30, 4, 46);
-    QTest::newRow("dead man over the torso") << "Image11" << QPoint(0, 0) << "Image7" << QPoint(0, 0) << QRect(10, 30, 4, 46);
-    QTest::newRow("right arm beside the left arm") << "Image15" << QPoint(1, 0) << "Image10" << QPoint(-12, 0) << QRect(1, 24, 3, 52);
-    QTest::newRow("dead man beside the left arm") << "Image11" << QPoint(0, 0) << "Image10" << QPoint(-12, 0) << QRect(0, 24, 4, 52);
+    QTest::newRow("left leg over the torso")
+        << "Image8" << QPoint(-5, 0) << "Image7" << QPoint(0, 0) << QRect(0, 0, 23, 84);
+    QTest::newRow("left arm over the torso")
+        << "Image10" << QPoint(-12, 0) << "Image7" << QPoint(0, 0) << QRect(10, 30, 4, 46);
+    QTest::newRow("right arm over the torso")
+        << "Image15" << QPoint(1, 0) << "Image7" << QPoint(0, 0) << QRect(10, 30, 4, 46);
+    QTest::newRow("dead man over the torso")
+        << "Image11" << QPoint(0, 0) << "Image7" << QPoint(0, 0) << QRect(10, 30, 4, 46);
+    QTest::newRow("right arm beside the left arm")
+        << "Image15" << QPoint(1, 0) << "Image10" << QPoint(-12, 0) << QRect(1, 24, 3, 52);
+    QTest::newRow("dead man beside the left arm")
+        << "Image11" << QPoint(0, 0) << "Image10" << QPoint(-12, 0) << QRect(0, 24, 4, 52);
 }
 
 void PicturesTest::laterPartsRepeatTheFigureTheyAreDrawnOver()
@@ -358,7 +370,7 @@ void PicturesTest::iconsHaveTheirSizeAndTransparentCorners_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("pixels");
-    for (const char *name : {"Image16", "Image17", "Image18", "trapelka"}) {
+    for (const char* name : {"Image16", "Image17", "Image18", "trapelka"}) {
         QTest::newRow(name) << QString::fromLatin1(name) << 32;
         QTest::newRow(qPrintable(QString::fromLatin1(name) + "@2x")) << QString::fromLatin1(name) + "@2x" << 64;
     }
@@ -392,7 +404,7 @@ void PicturesTest::denseScreensTakeTheDoubleDrawing()
     QVERIFY(QPixmap(pictures::file(QStringLiteral("NoSuchPicture"), 2.0)).isNull());
 }
 
-int runPicturesTest(int argc, char **argv)
+int runPicturesTest(int argc, char** argv)
 {
     PicturesTest test;
     return QTest::qExec(&test, argc, argv);

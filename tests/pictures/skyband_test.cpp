@@ -29,8 +29,7 @@ int notSky(const QImage& image, int scale, const QRect& area)
 
 } // namespace
 
-class SkyBandTest : public QObject
-{
+class SkyBandTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -62,7 +61,7 @@ private slots:
     }
 };
 
-int runSkyBandTest(int argc, char **argv)
+int runSkyBandTest(int argc, char** argv)
 {
     SkyBandTest test;
     return QTest::qExec(&test, argc, argv);

@@ -79,12 +79,11 @@ std::string toneWave(double seconds, int sampleRate)
     return out;
 }
 
-
 std::string oneNoteMidi(int ticks)
 {
-    return formatZeroMidi(std::string("\x00\x99\x25\x64", 4)                               // side stick, drum channel
+    return formatZeroMidi(std::string("\x00\x99\x25\x64", 4) // side stick, drum channel
                           + variableLength(static_cast<std::uint32_t>(ticks)) + "\x89\x25\x40" // its note off
-                          + std::string("\x00\xFF\x2F\x00", 4));                           // end of track
+                          + std::string("\x00\xFF\x2F\x00", 4));                               // end of track
 }
 
 std::string heldNoteMidi(int ticks)
@@ -97,7 +96,7 @@ TempFolder::TempFolder()
 {
     static std::atomic<int> serial{0};
     m_path = std::filesystem::temp_directory_path()
-        / ("trapelka-sound-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+             / ("trapelka-sound-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
     std::filesystem::remove_all(m_path);
     std::filesystem::create_directories(m_path);
 }
@@ -105,8 +104,8 @@ TempFolder::TempFolder()
 TempFolder::~TempFolder()
 {
     std::error_code ignored;
-    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
     std::filesystem::remove_all(m_path, ignored);
 }
 

@@ -40,7 +40,7 @@ private:
 // a test waits for the sound to move on without sleeping.
 class MixerTicks {
 public:
-    MixerTicks();  // the audio output must be open
+    MixerTicks(); // the audio output must be open
     ~MixerTicks();
     MixerTicks(const MixerTicks&) = delete;
     MixerTicks& operator=(const MixerTicks&) = delete;

@@ -87,8 +87,8 @@ std::vector<std::string> allCueNames()
 // The loudest and the quietest of `levels`, named, for the failure message.
 std::string spreadOf(const std::vector<Level>& levels, double& spreadDb)
 {
-    const auto [low, high] = std::minmax_element(levels.begin(), levels.end(),
-                                                 [](const Level& a, const Level& b) { return a.db < b.db; });
+    const auto [low, high] =
+        std::minmax_element(levels.begin(), levels.end(), [](const Level& a, const Level& b) { return a.db < b.db; });
     spreadDb = high->db - low->db;
     return low->name + " " + std::to_string(low->db) + " dB .. " + high->name + " " + std::to_string(high->db) + " dB";
 }

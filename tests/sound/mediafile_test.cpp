@@ -32,8 +32,14 @@ std::string be(std::uint32_t v, int n)
     return out;
 }
 
-std::string chunk(const std::string& id, const std::string& body) { return id + le(static_cast<std::uint32_t>(body.size()), 4) + body; }
-std::string riff(const std::string& chunks) { return "RIFF" + le(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks; }
+std::string chunk(const std::string& id, const std::string& body)
+{
+    return id + le(static_cast<std::uint32_t>(body.size()), 4) + body;
+}
+std::string riff(const std::string& chunks)
+{
+    return "RIFF" + le(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
+}
 const std::string PcmFormat = chunk("fmt ", le(1, 2) + le(2, 2) + le(8000, 4) + le(32000, 4) + le(4, 2) + le(16, 2));
 
 // ---- wave layout ----
@@ -149,7 +155,8 @@ TEST_P(PlainEncoding, IsTakenOnlyWhenTheDecoderAgreesAndWithItsLength)
               nullptr)
         << SDL_GetError();
     SDL_FreeWAV(samples);
-    const double decodedSeconds = static_cast<double>(sampleBytes) / (decoded.freq * decoded.channels * (SDL_AUDIO_BITSIZE(decoded.format) / 8));
+    const double decodedSeconds =
+        static_cast<double>(sampleBytes) / (decoded.freq * decoded.channels * (SDL_AUDIO_BITSIZE(decoded.format) / 8));
     EXPECT_NEAR(sound::plainWaveSeconds(layout), decodedSeconds, 1e-9);
     EXPECT_NEAR(sound::plainWaveSeconds(layout), static_cast<double>(4801 / c.blockAlign) / c.rate, 1e-12);
 }
@@ -166,12 +173,18 @@ std::string vlq(std::uint32_t v)
         out.insert(out.begin(), static_cast<char>(0x80 | (v & 0x7F)));
     return out;
 }
-std::string track(const std::string& events) { return "MTrk" + be(static_cast<std::uint32_t>(events.size()), 4) + events; }
+std::string track(const std::string& events)
+{
+    return "MTrk" + be(static_cast<std::uint32_t>(events.size()), 4) + events;
+}
 std::string midi(int format, int tracks, int division, const std::string& body)
 {
     return "MThd" + be(6, 4) + be(format, 2) + be(tracks, 2) + be(division, 2) + body;
 }
-std::string tempo(std::uint32_t delta, std::uint32_t microseconds) { return vlq(delta) + "\xFF\x51\x03"s + be(microseconds, 3); }
+std::string tempo(std::uint32_t delta, std::uint32_t microseconds)
+{
+    return vlq(delta) + "\xFF\x51\x03"s + be(microseconds, 3);
+}
 const std::string EndOfTrack = "\x00\xFF\x2F\x00"s;
 const std::string NoteOn = "\x00\x90\x3C\x64"s;
 std::string noteOff(std::uint32_t delta) { return vlq(delta) + "\x80\x3C\x40"s; }
@@ -191,23 +204,26 @@ std::vector<MidiCase> midiCases()
     return {
         {"OneNoteOfAQuarterAt120Bpm", simple, "", 0.5, 1, 0x0001},
         {"TempoChangeHalfwaySlowsTheRest",
-         midi(1, 2, 480, track(tempo(0, 500000) + tempo(480, 1000000) + EndOfTrack)
-                             + track(NoteOn + noteOff(960) + EndOfTrack)),
+         midi(1, 2, 480,
+              track(tempo(0, 500000) + tempo(480, 1000000) + EndOfTrack) + track(NoteOn + noteOff(960) + EndOfTrack)),
          "", 1.5, 1, 0x0001},
         {"LongestTrackSetsTheLength",
-         midi(1, 2, 480, track("\x00\x99\x24\x64"s + "\x83\x60\x89\x24\x40"s + EndOfTrack)
-                             + track(NoteOn + noteOff(240) + EndOfTrack)),
+         midi(1, 2, 480,
+              track("\x00\x99\x24\x64"s + "\x83\x60\x89\x24\x40"s + EndOfTrack)
+                  + track(NoteOn + noteOff(240) + EndOfTrack)),
          "", 0.5, 2, 0x0201},
         {"RunningStatusCarriesOnAfterAMetaEvent",
          midi(0, 1, 480, track(NoteOn + "\x00\xFF\x01\x02hi"s + "\x00\x40\x64"s + "\x83\x60\x3C\x00"s + EndOfTrack)),
          "", 0.5, 2, 0x0001},
         {"SmpteTimeCannotBePlayed", midi(0, 1, 0xE728, track(NoteOn + noteOff(1000) + EndOfTrack)),
          "this kind of MIDI file cannot be played"},
-        {"LongerHeaderCannotBePlayed", "MThd" + be(8, 4) + be(0, 2) + be(1, 2) + be(480, 2) + "\0\0"s
-                                           + track(NoteOn + noteOff(480) + EndOfTrack),
+        {"LongerHeaderCannotBePlayed",
+         "MThd" + be(8, 4) + be(0, 2) + be(1, 2) + be(480, 2) + "\0\0"s + track(NoteOn + noteOff(480) + EndOfTrack),
          "this kind of MIDI file cannot be played"},
-        {"UnknownChunkIsSkipped", "MThd" + be(6, 4) + be(0, 2) + be(1, 2) + be(480, 2) + "XFIH" + be(3, 4) + "abc"
-                                      + track(NoteOn + noteOff(480) + EndOfTrack), "", 0.5, 1, 0x0001},
+        {"UnknownChunkIsSkipped",
+         "MThd" + be(6, 4) + be(0, 2) + be(1, 2) + be(480, 2) + "XFIH" + be(3, 4) + "abc"
+             + track(NoteOn + noteOff(480) + EndOfTrack),
+         "", 0.5, 1, 0x0001},
         {"NoteOnWithZeroVelocityIsNoNote", midi(0, 1, 480, track("\x00\x90\x3C\x00"s + EndOfTrack)), "", 0.0, 0, 0},
         {"WaveFile", riff(PcmFormat), "not a MIDI file"},
         {"TrackWithoutHeader", track(NoteOn + EndOfTrack), "not a MIDI file"},
@@ -222,8 +238,10 @@ std::vector<MidiCase> midiCases()
         {"FormatZeroWithTwoTracks", midi(0, 2, 480, track(EndOfTrack) + track(EndOfTrack)), "the MIDI file is damaged"},
         {"DivisionZero", midi(0, 1, 0, track(EndOfTrack)), "the MIDI file is damaged"},
         {"DataByteWithNoStatus", midi(0, 1, 480, track("\x00\x3C\x64"s + EndOfTrack)), "the MIDI file is damaged"},
-        {"StatusWhereADataByteBelongs", midi(0, 1, 480, track("\x00\x90\x90\x64"s + EndOfTrack)), "the MIDI file is damaged"},
-        {"DeltaTimeOfFiveBytes", midi(0, 1, 480, track("\x81\x81\x81\x81\x01\x90\x3C\x64"s + EndOfTrack)), "the MIDI file is damaged"},
+        {"StatusWhereADataByteBelongs", midi(0, 1, 480, track("\x00\x90\x90\x64"s + EndOfTrack)),
+         "the MIDI file is damaged"},
+        {"DeltaTimeOfFiveBytes", midi(0, 1, 480, track("\x81\x81\x81\x81\x01\x90\x3C\x64"s + EndOfTrack)),
+         "the MIDI file is damaged"},
         {"RealTimeMessageInATrack", midi(0, 1, 480, track("\x00\xF8"s + EndOfTrack)), "the MIDI file is damaged"},
     };
 }
@@ -260,7 +278,10 @@ TEST(ReadMediaFile, NamesWhyAFileCannotBeHad)
 {
     soundtest::TempFolder folder;
     std::filesystem::create_directory(folder.path("D.WAV"));
-    struct Case { std::string path; std::string problem; };
+    struct Case {
+        std::string path;
+        std::string problem;
+    };
     const Case cases[] = {
         {"", "no file name given"},
         {folder.path("MISSING.WAV").string(), "no such file"},

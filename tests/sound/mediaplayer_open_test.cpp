@@ -64,9 +64,8 @@ TEST_P(GameFile, OpensAtOnceWithItsDeviceAndLengthThenCloses)
     EXPECT_EQ(player.lengthSeconds(), 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, GameFile, ::testing::ValuesIn(gameFileNames()), [](const auto& info) {
-    return info.param.substr(0, info.param.size() - 4);
-});
+INSTANTIATE_TEST_SUITE_P(All, GameFile, ::testing::ValuesIn(gameFileNames()),
+                         [](const auto& info) { return info.param.substr(0, info.param.size() - 4); });
 
 // ---- failures to open ----
 
@@ -92,8 +91,16 @@ std::string noise()
 std::string gameWave() { return readBytes(soundFolder() / "TRPTRP.WAV"); }
 std::string gameMidi() { return readBytes(soundFolder() / "TRAPELKA.MID"); }
 std::string waveHeaderOnly() { return gameWave().substr(0, 30); }
-std::string waveCutShort() { const std::string b = gameWave(); return b.substr(0, b.size() - 1000); }
-std::string midiCutShort() { const std::string b = gameMidi(); return b.substr(0, b.size() - 100); }
+std::string waveCutShort()
+{
+    const std::string b = gameWave();
+    return b.substr(0, b.size() - 1000);
+}
+std::string midiCutShort()
+{
+    const std::string b = gameMidi();
+    return b.substr(0, b.size() - 100);
+}
 std::string midiWithoutHeader() { return gameMidi().substr(14); }
 // A complete file in a format the decoder does not know (tag 0x55, MPEG layer 3).
 std::string undecodableWave()
@@ -126,7 +133,8 @@ class OpenFailure : public Player, public ::testing::WithParamInterface<BadFile>
 TEST_P(OpenFailure, ThrowsNamingTheFileAndLeavesNothingOpenNorPlaying)
 {
     const BadFile& bad = GetParam();
-    const std::string path = bad.content ? folder.write(bad.fileName, bad.content()) : folder.path(bad.fileName).string();
+    const std::string path =
+        bad.content ? folder.write(bad.fileName, bad.content()) : folder.path(bad.fileName).string();
 
     // A cue is sounding when the next open fails: it is closed all the same.
     MediaPlayer player;
@@ -152,7 +160,8 @@ TEST_F(Player, OpeningAFolderOrNoNameFails)
     fs::create_directory(folder.path("DIR.WAV"));
     MediaPlayer player;
     player.setFileName(folder.path("DIR.WAV").string());
-    EXPECT_EQ(errorOf([&] { player.open(); }), "Cannot open " + folder.path("DIR.WAV").string() + ": it is a folder, not a file");
+    EXPECT_EQ(errorOf([&] { player.open(); }),
+              "Cannot open " + folder.path("DIR.WAV").string() + ": it is a folder, not a file");
     EXPECT_FALSE(player.isOpen());
     player.setFileName("");
     EXPECT_EQ(errorOf([&] { player.open(); }), "Cannot open a sound without a file name");
@@ -163,11 +172,20 @@ TEST_F(Player, OpeningAFolderOrNoNameFails)
 
 TEST_F(Player, PlayAndStopWithNoFileOpenThrowNoMciDeviceOpen)
 {
-    struct Setup { const char* name; void (*prepare)(MediaPlayer&, const TempFolder&); };
+    struct Setup {
+        const char* name;
+        void (*prepare)(MediaPlayer&, const TempFolder&);
+    };
     const Setup setups[] = {
         {"never opened", [](MediaPlayer&, const TempFolder&) {}},
-        {"closed", [](MediaPlayer& p, const TempFolder&) { p.setFileName(gameFile("TRPTRP.WAV")); p.open(); p.close(); }},
-        {"failed open", [](MediaPlayer& p, const TempFolder& f) {
+        {"closed",
+         [](MediaPlayer& p, const TempFolder&) {
+             p.setFileName(gameFile("TRPTRP.WAV"));
+             p.open();
+             p.close();
+         }},
+        {"failed open",
+         [](MediaPlayer& p, const TempFolder& f) {
              p.setFileName(f.path("GONE.MID").string());
              EXPECT_THROW(p.open(), EMCIDeviceError);
          }},

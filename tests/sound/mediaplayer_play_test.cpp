@@ -240,8 +240,10 @@ TEST_F(Player, TheObserverIsToldEachActionInOrderWithTheOpenFilesName)
     player.stop();
     player.close();
     player.close(); // nothing open: nothing to tell
-    EXPECT_EQ(seen, (Seen{{"open", a}, {"play", a}, {"stop", a}, {"play", a},
-                          {"close", a}, {"open", b}, {"stop", b}, {"close", b}}));
+    EXPECT_EQ(
+        seen,
+        (Seen{
+            {"open", a}, {"play", a}, {"stop", a}, {"play", a}, {"close", a}, {"open", b}, {"stop", b}, {"close", b}}));
 }
 
 TEST_F(Player, AFileReadAtOpenPlaysEvenIfItIsDeletedAfterwards)

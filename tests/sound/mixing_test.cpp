@@ -25,7 +25,8 @@ std::vector<std::int16_t> music(int frames, double level)
     std::vector<std::int16_t> samples(static_cast<std::size_t>(frames * Channels));
     for (int f = 0; f < frames; ++f)
         for (int c = 0; c < Channels; ++c)
-            samples[f * Channels + c] = static_cast<std::int16_t>(std::lround(level * 32767 * std::sin(2 * M_PI * 440 * f / 44100.0)));
+            samples[f * Channels + c] =
+                static_cast<std::int16_t>(std::lround(level * 32767 * std::sin(2 * M_PI * 440 * f / 44100.0)));
     return samples;
 }
 

@@ -28,8 +28,7 @@ using Seen = std::vector<std::pair<std::string, std::string>>;
 inline std::string gameFile(const std::string& name) { return (soundFolder() / name).string(); }
 
 // The message of the EMCIDeviceError that `action` throws, or "" when it throws none.
-template <class Action>
-std::string errorOf(Action action)
+template <class Action> std::string errorOf(Action action)
 {
     try {
         action();

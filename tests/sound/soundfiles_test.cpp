@@ -48,11 +48,11 @@ std::vector<Cue> allCues()
 {
     std::vector<Cue> cues;
     for (int n = 1; n <= 15; ++n)
-        cues.push_back({"TRP" + std::to_string(n) + ".WAV", 0.2, 0.55});     // misses
+        cues.push_back({"TRP" + std::to_string(n) + ".WAV", 0.2, 0.55}); // misses
     for (int n = 0; n <= 9; ++n)
         cues.push_back({"TRPJO" + std::to_string(n) + ".WAV", 0.15, 0.45}); // letters found
     for (int n = 1; n <= 3; ++n)
-        cues.push_back({"TRPWIN" + std::to_string(n) + ".WAV", 1.0, 1.5});  // fanfares
+        cues.push_back({"TRPWIN" + std::to_string(n) + ".WAV", 1.0, 1.5}); // fanfares
     cues.push_back({"TRPKILL.WAV", 1.3, 1.8});
     cues.push_back({"TRPTRP.WAV", 0.25, 0.5});
     return cues;
@@ -118,9 +118,8 @@ TEST_P(CueFile, IsAudibleMonoPcmOfASensibleLengthThatStartsAndEndsQuietly)
     EXPECT_LT(std::abs(samples.back()), 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cues, CueFile, ::testing::ValuesIn(allCues()), [](const auto& info) {
-    return info.param.name.substr(0, info.param.name.size() - 4);
-});
+INSTANTIATE_TEST_SUITE_P(Cues, CueFile, ::testing::ValuesIn(allCues()),
+                         [](const auto& info) { return info.param.name.substr(0, info.param.name.size() - 4); });
 
 TEST(SoundFiles, EveryFileIsWrittenUnderItsUpperCaseNameAndNothingHalfWrittenIsLeft)
 {

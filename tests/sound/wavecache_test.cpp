@@ -72,8 +72,7 @@ const Change Changes[] = {
          fs::rename(fs::path(f).replace_extension(".new"), f);
      },
      "", 0.2},
-    {"CutShortInPlace",
-     [](const fs::path& f) { writeAt(f, soundtest::toneWave(0.1).substr(0, 60)); },
+    {"CutShortInPlace", [](const fs::path& f) { writeAt(f, soundtest::toneWave(0.1).substr(0, 60)); },
      "the wave file is cut short"},
     {"Removed", [](const fs::path& f) { fs::remove(f); }, "no such file"},
     {"ReplacedByAFolder",

@@ -37,8 +37,8 @@ inline int runAsNobody(const std::vector<std::string>& args)
 }
 
 // The filter that selects the running GoogleTest test alone, for runAsNobody.
-#define TRAPELKA_THIS_TEST_FILTER                                                               \
-    ("--gtest_filter=" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) \
-     + "." + ::testing::UnitTest::GetInstance()->current_test_info()->name())
+#define TRAPELKA_THIS_TEST_FILTER                                                                                      \
+    ("--gtest_filter=" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "." \
+     + ::testing::UnitTest::GetInstance()->current_test_info()->name())
 
 } // namespace testsupport

@@ -20,6 +20,7 @@
 #include "ui/widgets/picture.h"
 
 // Every object of the form that a test names: its class and its name.
+// clang-format off
 #define TRAPELKA_FORM_CONTROLS(CONTROL)                                                             \
     CONTROL(QWidget, ClientArea) CONTROL(QMenuBar, MainMenu1) CONTROL(Picture, IMAGE0)              \
     CONTROL(Picture, Image1) CONTROL(Picture, Image2) CONTROL(Picture, Image3)                      \
@@ -52,6 +53,7 @@
     CONTROL(QAction, Obtnost1) CONTROL(QAction, Prodti1) CONTROL(QAction, Prognie1)                 \
     CONTROL(QAction, Prolidskslovnk1) CONTROL(QAction, N3) CONTROL(QAction, Kolikslovbudehdat1)     \
     CONTROL(QAction, Nvod1) CONTROL(QAction, N4) CONTROL(QAction, About1)
+// clang-format on
 
 namespace wintest {
 
@@ -65,9 +67,9 @@ struct Controls {
     static Controls find(const QObject& window, QStringList* missing = nullptr)
     {
         Controls controls;
-#define TRAPELKA_CONTROL_FIND(type, name)                                                    \
-    controls.name = window.findChild<type*>(QStringLiteral(#name));                          \
-    if (!controls.name && missing)                                                           \
+#define TRAPELKA_CONTROL_FIND(type, name)                           \
+    controls.name = window.findChild<type*>(QStringLiteral(#name)); \
+    if (!controls.name && missing)                                  \
         *missing << QStringLiteral(#name);
         TRAPELKA_FORM_CONTROLS(TRAPELKA_CONTROL_FIND)
 #undef TRAPELKA_CONTROL_FIND

@@ -20,8 +20,8 @@ public:
     {
         static std::atomic<int> counter = 0;
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("trapelka-test-") + std::to_string(::getpid()) + "-"
-                           + std::to_string(counter++) + "-" + (test ? test->name() : "x");
+        std::string name = std::string("trapelka-test-") + std::to_string(::getpid()) + "-" + std::to_string(counter++)
+                           + "-" + (test ? test->name() : "x");
         for (char& c : name)
             if (c == '/')
                 c = '_';

@@ -17,8 +17,7 @@ bool add(const char* name, Main main);
 const char* running();
 
 // What QTEST_MAIN does for one class: the application with 96 dpi fonts, then the run.
-template <class Test>
-int qtestMain(int argc, char** argv)
+template <class Test> int qtestMain(int argc, char** argv)
 {
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);

@@ -20,10 +20,7 @@ const char* runningName = "";
 
 } // namespace
 
-const char* testentry::running()
-{
-    return runningName;
-}
+const char* testentry::running() { return runningName; }
 
 bool testentry::add(const char* name, Main main)
 {

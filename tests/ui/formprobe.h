@@ -13,7 +13,9 @@
 #include "ui/windowsound.h"
 #include "words/wordfile.h"
 
-namespace Ui { class TForm1; }
+namespace Ui {
+class TForm1;
+}
 
 class TForm1Probe {
 public:

@@ -60,9 +60,18 @@ class EditorTest : public QObject {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
     }
 
-    [[nodiscard]] bool loadForGame(const QString& file) { return answerFile(TForm1Probe::OpenDialog1(*fx.w), file, [&] { f().Vlastn1->trigger(); }); }
-    [[nodiscard]] bool openInEditor(const QString& file) { return answerFile(TForm1Probe::OpenDialog2(*fx.w), file, [&] { Window::click(f().Image17); }); }
-    [[nodiscard]] bool saveFromEditor(const QString& file) { return answerFile(TForm1Probe::SaveDialog1(*fx.w), file, [&] { Window::click(f().Image16); }); }
+    [[nodiscard]] bool loadForGame(const QString& file)
+    {
+        return answerFile(TForm1Probe::OpenDialog1(*fx.w), file, [&] { f().Vlastn1->trigger(); });
+    }
+    [[nodiscard]] bool openInEditor(const QString& file)
+    {
+        return answerFile(TForm1Probe::OpenDialog2(*fx.w), file, [&] { Window::click(f().Image17); });
+    }
+    [[nodiscard]] bool saveFromEditor(const QString& file)
+    {
+        return answerFile(TForm1Probe::SaveDialog1(*fx.w), file, [&] { Window::click(f().Image16); });
+    }
     void showEditor() { f().Vytvoitvlastn1->trigger(); }
 
     // The editor's lines as they stand in the control, joined by "\n".
@@ -149,7 +158,8 @@ private slots:
     void withNoEntryTheDrawTakesSlotZeroOfTheLastLoadThatStoredOne()
     {
         QVERIFY(write(QStringLiteral("empty.KIL"), QByteArray()));
-        QVERIFY(write(QStringLiteral("ctrlz.KIL"), QByteArray("\x1A" "PES\r\n")));
+        QVERIFY(write(QStringLiteral("ctrlz.KIL"), QByteArray("\x1A"
+                                                              "PES\r\n")));
         QVERIFY(write(QStringLiteral("two.KIL"), cp1250(QStringLiteral("ŽÁBA\r\nPES"))));
 
         QVERIFY(loadForGame(path(QStringLiteral("empty.KIL"))));
@@ -181,10 +191,12 @@ private slots:
         QTest::addColumn<QString>("make");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing file") << QStringLiteral("nic.KIL") << QString() << QStringLiteral("File not found.");
-        QTest::newRow("missing folder") << QStringLiteral("nikde/nic.KIL") << QString() << QStringLiteral("Invalid filename.");
-        QTest::newRow("a folder") << QStringLiteral("slozka.KIL") << QStringLiteral("folder") << QStringLiteral("File access denied.");
-        QTest::newRow("no right to read") << QStringLiteral("tajne.KIL") << QStringLiteral("unreadable")
-                                         << QStringLiteral("File access denied.");
+        QTest::newRow("missing folder") << QStringLiteral("nikde/nic.KIL") << QString()
+                                        << QStringLiteral("Invalid filename.");
+        QTest::newRow("a folder") << QStringLiteral("slozka.KIL") << QStringLiteral("folder")
+                                  << QStringLiteral("File access denied.");
+        QTest::newRow("no right to read")
+            << QStringLiteral("tajne.KIL") << QStringLiteral("unreadable") << QStringLiteral("File access denied.");
     }
 
     void aWordFileThatCannotBeReadIsReported()
@@ -206,10 +218,12 @@ private slots:
         // A folder cannot be chosen in the dialog; one that appears under the chosen name
         // before the file is opened stands for it.
         const QString target = path(name);
-        QVERIFY(answerFile(TForm1Probe::OpenDialog1(*fx.w), target, [&] { f().Vlastn1->trigger(); }, {}, [&] {
-            if (make == QLatin1String("folder"))
-                QVERIFY(QDir().mkdir(target));
-        }));
+        QVERIFY(answerFile(
+            TForm1Probe::OpenDialog1(*fx.w), target, [&] { f().Vlastn1->trigger(); }, {},
+            [&] {
+                if (make == QLatin1String("folder"))
+                    QVERIFY(QDir().mkdir(target));
+            }));
         QCOMPARE(fx.boxes.size(), 1);
         QCOMPARE(fx.boxes[0].kind, ui::BoxKind::Error);
         QCOMPARE(fx.boxes[0].caption, ui::applicationTitle());
@@ -239,7 +253,8 @@ private slots:
 
         QVERIFY(openInEditor(QString()));
         QVERIFY(saveFromEditor(QString()));
-        QVERIFY(answerFont(TForm1Probe::FontDialog1(*fx.w), QFont(QStringLiteral("Serif"), 30, QFont::Bold), false, [&] { Window::click(f().Image18); }));
+        QVERIFY(answerFont(TForm1Probe::FontDialog1(*fx.w), QFont(QStringLiteral("Serif"), 30, QFont::Bold), false,
+                           [&] { Window::click(f().Image18); }));
 
         QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("KOS"));
         QVERIFY(f().Edit1->text().isEmpty());
@@ -283,22 +298,31 @@ private slots:
         QTest::newRow("LF only") << QByteArray("PES\nKOS\nSOVA") << QStringLiteral("PES\nKOS\nSOVA")
                                  << QByteArray("PES\r\nKOS\r\nSOVA")
                                  << QStringList{QStringLiteral("PES"), QStringLiteral("KOS"), QStringLiteral("SOVA")};
-        QTest::newRow("CR LF, the last line ended") << QByteArray("PES\r\nKOS\r\n") << QStringLiteral("PES\nKOS\n")
-                                                   << QByteArray("PES\r\nKOS\r\n")
-                                                   << QStringList{QStringLiteral("PES"), QStringLiteral("KOS")};
-        QTest::newRow("lone CR and an empty line") << QByteArray("PES\r\r\nKOS\n") << QStringLiteral("PES\n\nKOS\n")
-                                                  << QByteArray("PES\r\n\r\nKOS\r\n")
-                                                  << QStringList{QStringLiteral("PES"), QString(), QStringLiteral("KOS")};
+        QTest::newRow("CR LF, the last line ended")
+            << QByteArray("PES\r\nKOS\r\n") << QStringLiteral("PES\nKOS\n") << QByteArray("PES\r\nKOS\r\n")
+            << QStringList{QStringLiteral("PES"), QStringLiteral("KOS")};
+        QTest::newRow("lone CR and an empty line")
+            << QByteArray("PES\r\r\nKOS\n") << QStringLiteral("PES\n\nKOS\n") << QByteArray("PES\r\n\r\nKOS\r\n")
+            << QStringList{QStringLiteral("PES"), QString(), QStringLiteral("KOS")};
         QTest::newRow("Czech letters") << cp1250(QStringLiteral("ŽLUŤOUČKÝ KŮŇ\r\nĎÁBELSKÉ ÓDY"))
                                        << QStringLiteral("ŽLUŤOUČKÝ KŮŇ\nĎÁBELSKÉ ÓDY")
                                        << cp1250(QStringLiteral("ŽLUŤOUČKÝ KŮŇ\r\nĎÁBELSKÉ ÓDY"))
                                        << QStringList{QStringLiteral("ŽLUŤOUČKÝ KŮŇ"), QStringLiteral("ĎÁBELSKÉ ÓDY")};
-        QTest::newRow("spaces kept") << QByteArray("  PES \r\n") << QStringLiteral("  PES \n") << QByteArray("  PES \r\n")
-                                     << QStringList{QStringLiteral("  PES ")};
-        QTest::newRow("no-break space") << QByteArray("NA\xA0" "HRAD") << QStringLiteral("NA\u00A0HRAD")
-                                        << QByteArray("NA\xA0" "HRAD") << QStringList{QStringLiteral("NA\u00A0HRAD")};
-        QTest::newRow("text after Ctrl-Z") << QByteArray("PES\x1A" "KOS") << QStringLiteral("PES\x1A" "KOS")
-                                           << QByteArray("PES\x1A" "KOS") << QStringList{QStringLiteral("PES")};
+        QTest::newRow("spaces kept") << QByteArray("  PES \r\n") << QStringLiteral("  PES \n")
+                                     << QByteArray("  PES \r\n") << QStringList{QStringLiteral("  PES ")};
+        QTest::newRow("no-break space") << QByteArray("NA\xA0"
+                                                      "HRAD")
+                                        << QStringLiteral("NA\u00A0HRAD")
+                                        << QByteArray("NA\xA0"
+                                                      "HRAD")
+                                        << QStringList{QStringLiteral("NA\u00A0HRAD")};
+        QTest::newRow("text after Ctrl-Z") << QByteArray("PES\x1A"
+                                                         "KOS")
+                                           << QStringLiteral("PES\x1A"
+                                                             "KOS")
+                                           << QByteArray("PES\x1A"
+                                                         "KOS")
+                                           << QStringList{QStringLiteral("PES")};
     }
 
     void openingShowsTheLinesAndSavingWritesThemWithCrLf()
@@ -330,9 +354,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("saved");
-        QTest::newRow("without Enter at the end") << QStringLiteral("PES\nKOČKA") << cp1250(QStringLiteral("PES\r\nKOČKA"));
-        QTest::newRow("with Enter at the end") << QStringLiteral("PES\nKOČKA\n") << cp1250(QStringLiteral("PES\r\nKOČKA\r\n"));
-        QTest::newRow("an empty line inside") << QStringLiteral("PES\n\nMYŠ") << cp1250(QStringLiteral("PES\r\n\r\nMYŠ"));
+        QTest::newRow("without Enter at the end")
+            << QStringLiteral("PES\nKOČKA") << cp1250(QStringLiteral("PES\r\nKOČKA"));
+        QTest::newRow("with Enter at the end")
+            << QStringLiteral("PES\nKOČKA\n") << cp1250(QStringLiteral("PES\r\nKOČKA\r\n"));
+        QTest::newRow("an empty line inside")
+            << QStringLiteral("PES\n\nMYŠ") << cp1250(QStringLiteral("PES\r\n\r\nMYŠ"));
         QTest::newRow("nothing") << QString() << QByteArray();
         QTest::newRow("only Enter") << QStringLiteral("\n") << QByteArray("\r\n");
         const QString longLine = QStringLiteral("DLOUHÉ SLOVO ").repeated(30);
@@ -400,16 +427,19 @@ private slots:
         const int lines = int(words::EditorLineCapacity);
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<bool>("selectAll"); // the paste replaces the whole text
-        QTest::addColumn<QString>("box");   // empty: no box, the text is pasted
+        QTest::addColumn<QString>("box");    // empty: no box, the text is pasted
         QTest::addColumn<QString>("result"); // the text afterwards; empty: as the paste left it
         const QString exceeds = QStringLiteral("Text exceeds memo capacity.");
-        QTest::newRow("a few words") << QStringLiteral("PES\nKOS") << false << QString() << QStringLiteral("PROVERB\nPES\nKOS");
-        QTest::newRow("CR LF is one line end") << QStringLiteral("PES\r\nKOS\rMYŠ") << false << QString()
-                                               << QStringLiteral("PROVERB\nPES\nKOS\nMYŠ");
+        QTest::newRow("a few words") << QStringLiteral("PES\nKOS") << false << QString()
+                                     << QStringLiteral("PROVERB\nPES\nKOS");
+        QTest::newRow("CR LF is one line end")
+            << QStringLiteral("PES\r\nKOS\rMYŠ") << false << QString() << QStringLiteral("PROVERB\nPES\nKOS\nMYŠ");
         QTest::newRow("one line too many") << QString(lines - 1, QLatin1Char('\n')) << false << exceeds << QString();
-        QTest::newRow("the lines that are left") << QString(lines - 2, QLatin1Char('\n')) << false << QString() << QString();
+        QTest::newRow("the lines that are left")
+            << QString(lines - 2, QLatin1Char('\n')) << false << QString() << QString();
         QTest::newRow("one character too many") << QString(chars, QLatin1Char('W')) << false << exceeds << QString();
-        QTest::newRow("all it holds, over a selection") << QString(chars, QLatin1Char('W')) << true << QString() << QString();
+        QTest::newRow("all it holds, over a selection")
+            << QString(chars, QLatin1Char('W')) << true << QString() << QString();
     }
 
     void aPasteBeyondTheCapacityIsRefusedAndALongStretchWrapsAnywhere()
@@ -466,10 +496,10 @@ private slots:
         QTest::addColumn<QString>("message"); // the whole text, or "*" + a part of it
         QTest::newRow("missing folder") << QStringLiteral("nikde/slova.KIL") << QStringLiteral("PES")
                                         << QStringLiteral("Cannot create file %1.");
-        QTest::newRow("a letter Windows-1250 lacks") << QStringLiteral("old.KIL") << QStringLiteral("PES\nPIÑATA")
-                                                     << QStringLiteral("*Ñ");
-        QTest::newRow("a Chinese character") << QStringLiteral("old.KIL") << QStringLiteral("漢")
-                                             << QStringLiteral("*漢");
+        QTest::newRow("a letter Windows-1250 lacks")
+            << QStringLiteral("old.KIL") << QStringLiteral("PES\nPIÑATA") << QStringLiteral("*Ñ");
+        QTest::newRow("a Chinese character")
+            << QStringLiteral("old.KIL") << QStringLiteral("漢") << QStringLiteral("*漢");
         QTest::newRow("disk full") << QStringLiteral("old.KIL") << QStringLiteral("DLOUHÝ TEXT ").repeated(400)
                                    << QStringLiteral("Stream write error.");
         QTest::newRow("read-only file") << QStringLiteral("readonly") << QStringLiteral("PES")
@@ -554,15 +584,17 @@ private slots:
         bool asked = false;
         QFileDialog* dialog = TForm1Probe::SaveDialog1(*fx.w);
         // A question would open inside the dialog's accept; this answers it and tells.
-        QVERIFY(answerFile(dialog, path(QStringLiteral("old.KIL")), [&] { Window::click(f().Image16); }, [dialog, &asked] {
-            QTimer::singleShot(0, dialog, [dialog, &asked] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                    box && box->parent() == dialog) {
-                    asked = true;
-                    box->accept();
-                }
-            });
-        }));
+        QVERIFY(answerFile(
+            dialog, path(QStringLiteral("old.KIL")), [&] { Window::click(f().Image16); },
+            [dialog, &asked] {
+                QTimer::singleShot(0, dialog, [dialog, &asked] {
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                        box && box->parent() == dialog) {
+                        asked = true;
+                        box->accept();
+                    }
+                });
+            }));
         QVERIFY(!asked);
         QVERIFY(fx.boxes.isEmpty());
         QCOMPARE(read(QStringLiteral("old.KIL")), QByteArray("PES"));
@@ -594,13 +626,17 @@ private slots:
         // "Vlastní": the first use offers the first filter; the name and the filter
         // chosen stay for the next use, also after a cancel that changed them.
         QFileDialog* open1 = TForm1Probe::OpenDialog1(*fx.w);
-        QVERIFY(answerFile(open1, path(QStringLiteral("SLOVA")), [&] { f().Vlastn1->trigger(); }, look(open1, allFilter)));
-        QVERIFY(answerFile(open1, QString(), [&] { f().Vlastn1->trigger(); }, [&] {
-            look(open1)();
-            open1->selectFile(path(QStringLiteral("b.KIL")));
-            open1->selectNameFilter(open1->nameFilters().constFirst());
-        }));
-        QVERIFY(answerFile(open1, QString(), [&] { f().Vlastn1->trigger(); }, look(open1)));
+        QVERIFY(answerFile(
+            open1, path(QStringLiteral("SLOVA")), [&] { f().Vlastn1->trigger(); }, look(open1, allFilter)));
+        QVERIFY(answerFile(
+            open1, QString(), [&] { f().Vlastn1->trigger(); },
+            [&] {
+                look(open1)();
+                open1->selectFile(path(QStringLiteral("b.KIL")));
+                open1->selectNameFilter(open1->nameFilters().constFirst());
+            }));
+        QVERIFY(answerFile(
+            open1, QString(), [&] { f().Vlastn1->trigger(); }, look(open1)));
         QCOMPARE(offered.size(), 3);
         QCOMPARE(offered.mid(1), (QStringList{path(QStringLiteral("SLOVA")), path(QStringLiteral("SLOVA"))}));
         QCOMPARE(filters, (QStringList{kilFilter, allFilter, allFilter}));
@@ -609,10 +645,18 @@ private slots:
         // The editor's two dialogs keep names of their own.
         offered.clear();
         filters.clear();
-        QVERIFY(answerFile(TForm1Probe::OpenDialog2(*fx.w), path(QStringLiteral("a.KIL")), [&] { Window::click(f().Image17); }, look(TForm1Probe::OpenDialog2(*fx.w))));
-        QVERIFY(answerFile(TForm1Probe::SaveDialog1(*fx.w), path(QStringLiteral("c.KIL")), [&] { Window::click(f().Image16); }, look(TForm1Probe::SaveDialog1(*fx.w))));
-        QVERIFY(answerFile(TForm1Probe::OpenDialog2(*fx.w), QString(), [&] { Window::click(f().Image17); }, look(TForm1Probe::OpenDialog2(*fx.w))));
-        QVERIFY(answerFile(TForm1Probe::SaveDialog1(*fx.w), QString(), [&] { Window::click(f().Image16); }, look(TForm1Probe::SaveDialog1(*fx.w))));
+        QVERIFY(answerFile(
+            TForm1Probe::OpenDialog2(*fx.w), path(QStringLiteral("a.KIL")), [&] { Window::click(f().Image17); },
+            look(TForm1Probe::OpenDialog2(*fx.w))));
+        QVERIFY(answerFile(
+            TForm1Probe::SaveDialog1(*fx.w), path(QStringLiteral("c.KIL")), [&] { Window::click(f().Image16); },
+            look(TForm1Probe::SaveDialog1(*fx.w))));
+        QVERIFY(answerFile(
+            TForm1Probe::OpenDialog2(*fx.w), QString(), [&] { Window::click(f().Image17); },
+            look(TForm1Probe::OpenDialog2(*fx.w))));
+        QVERIFY(answerFile(
+            TForm1Probe::SaveDialog1(*fx.w), QString(), [&] { Window::click(f().Image16); },
+            look(TForm1Probe::SaveDialog1(*fx.w))));
         QCOMPARE(offered.size(), 4);
         QVERIFY(offered[0] != path(QStringLiteral("SLOVA")));
         QVERIFY(offered[1] != path(QStringLiteral("a.KIL")));
@@ -637,11 +681,13 @@ private slots:
 
         QString offered;
         QString selected;
-        QVERIFY(answerFile(dialog, path(QStringLiteral("a.KIL")), [&] { Window::click(f().Image17); }, [&] {
-            offered = name->text();
-            selected = name->selectedText();
-            completions->show();
-        }));
+        QVERIFY(answerFile(
+            dialog, path(QStringLiteral("a.KIL")), [&] { Window::click(f().Image17); },
+            [&] {
+                offered = name->text();
+                selected = name->selectedText();
+                completions->show();
+            }));
         QVERIFY(!offered.isEmpty());
         QCOMPARE(selected, offered);
         QVERIFY(!completions->isVisible());
@@ -674,7 +720,8 @@ private slots:
 
         // The dialog offers the font chosen last, not the one picked and cancelled.
         QFont offered;
-        QVERIFY(answerFont(dialog, chosen, false, [&] { Window::click(f().Image18); }, [&] { offered = dialog->currentFont(); }));
+        QVERIFY(answerFont(
+            dialog, chosen, false, [&] { Window::click(f().Image18); }, [&] { offered = dialog->currentFont(); }));
         QCOMPARE(offered.pointSize(), 14);
         QCOMPARE(offered.family(), chosen.family());
         QVERIFY(offered.underline());
@@ -686,7 +733,8 @@ private slots:
         showEditor();
         QFontDialog* dialog = TForm1Probe::FontDialog1(*fx.w);
         QFont offered;
-        QVERIFY(answerFont(dialog, QFont(), false, [&] { Window::click(f().Image18); }, [&] { offered = dialog->currentFont(); }));
+        QVERIFY(answerFont(
+            dialog, QFont(), false, [&] { Window::click(f().Image18); }, [&] { offered = dialog->currentFont(); }));
         QCOMPARE(offered.family(), QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
         QCOMPARE(offered.pointSize(), 8); // 11 pixels at 96 dots per inch
         QVERIFY(!offered.bold());
@@ -710,16 +758,19 @@ private slots:
                 colours->setCurrentIndex(colours->findText(QLatin1String(colour)));
             };
         };
-        QVERIFY(answerFont(dialog, font, true, [&] { Window::click(f().Image18); }, pick("Red")));
+        QVERIFY(answerFont(
+            dialog, font, true, [&] { Window::click(f().Image18); }, pick("Red")));
         QCOMPARE(offered.value<QColor>(), windowText); // the window's text colour at first
         QCOMPARE(f().Memo1->palette().color(QPalette::Text), QColor(Qt::red));
         QCOMPARE(f().Memo2->palette().color(QPalette::Text), QColor(Qt::red));
 
-        QVERIFY(answerFont(dialog, font, false, [&] { Window::click(f().Image18); }, pick("Blue")));
+        QVERIFY(answerFont(
+            dialog, font, false, [&] { Window::click(f().Image18); }, pick("Blue")));
         QCOMPARE(offered.value<QColor>(), QColor(Qt::red));
         QCOMPARE(f().Memo1->palette().color(QPalette::Text), QColor(Qt::red));
         QCOMPARE(f().Memo2->palette().color(QPalette::Text), QColor(Qt::red));
-        QVERIFY(answerFont(dialog, font, false, [&] { Window::click(f().Image18); }, pick("Blue")));
+        QVERIFY(answerFont(
+            dialog, font, false, [&] { Window::click(f().Image18); }, pick("Blue")));
         QCOMPARE(offered.value<QColor>(), QColor(Qt::red)); // not the cancelled blue
         QVERIFY(fx.boxes.isEmpty());
     }

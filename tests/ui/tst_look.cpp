@@ -11,8 +11,8 @@
 
 namespace {
 
-using palette::Sky;
 using palette::Grass;
+using palette::Sky;
 
 QImage pixelsOf(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -81,7 +81,8 @@ private slots:
         QSpinBox* spin = f().SpinEdit1;
         const QImage image = pixelsOf(spin);
         const int buttonsLeft = spin->width() - 14;
-        for (const auto& [top, bottom] : {std::pair{2, spin->height() / 2 - 1}, std::pair{spin->height() / 2 + 1, spin->height() - 2}}) {
+        for (const auto& [top, bottom] :
+             {std::pair{2, spin->height() / 2 - 1}, std::pair{spin->height() / 2 + 1, spin->height() - 2}}) {
             int face = 0, arrow = 0;
             for (int y = top; y < bottom; ++y)
                 for (int x = buttonsLeft; x < spin->width() - 2; ++x) {
@@ -129,7 +130,8 @@ private slots:
         // The focused key A is the default one: one black pixel round it, then its face.
         QVERIFY(f().A->isDefault());
         const QImage a = pixelsOf(f().A);
-        for (const QPoint& p : {QPoint(0, 0), QPoint(a.width() - 1, 0), QPoint(0, a.height() - 1), QPoint(a.width() / 2, 0)})
+        for (const QPoint& p :
+             {QPoint(0, 0), QPoint(a.width() - 1, 0), QPoint(0, a.height() - 1), QPoint(a.width() / 2, 0)})
             QCOMPARE(a.pixel(p), qRgb(0, 0, 0));
         QVERIFY(lightness(a.pixel(1, a.height() / 2)) > 200);
         QVERIFY(lightness(a.pixel(a.width() / 2, 1)) > 200);

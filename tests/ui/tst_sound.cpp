@@ -162,8 +162,7 @@ private slots:
         QTest::addColumn<uint>("clock");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("TRPWIN1") << 4242u << played({"TRPJO1.WAV", "TRPJO1.WAV", "TRPWIN1.WAV"});
-        QTest::newRow("a first draw of 0 is drawn again")
-            << 1u << played({"TRPJO0.WAV", "TRPJO0.WAV", "TRPWIN3.WAV"});
+        QTest::newRow("a first draw of 0 is drawn again") << 1u << played({"TRPJO0.WAV", "TRPJO0.WAV", "TRPWIN3.WAV"});
     }
 
     void aWinPlaysTheFoundSoundsThenAWinSoundBeforeItsMessage()
@@ -252,7 +251,8 @@ private slots:
             Window::click(key);
         QCOMPARE(fx.boxes.size(), 2);
         QVERIFY(cues.isEmpty());
-        QCOMPARE(QFileInfo(QString::fromStdString(fx.MediaPlayer1().fileName())).fileName(), QStringLiteral("TRPTRP.WAV"));
+        QCOMPARE(QFileInfo(QString::fromStdString(fx.MediaPlayer1().fileName())).fileName(),
+                 QStringLiteral("TRPTRP.WAV"));
 
         music.clear();
         f().Hudba1->trigger();
@@ -262,7 +262,7 @@ private slots:
         f().Zvuky1->trigger();
         QVERIFY(f().Zvuky1->isChecked());
         QCOMPARE(music.size(), 1); // "Zvuky" leaves the music alone
-        Window::click(f().C); // the first miss of "Pro lidský slovník"
+        Window::click(f().C);      // the first miss of "Pro lidský slovník"
         QCOMPARE(cues, played({"TRPTRP.WAV"}));
     }
 
@@ -420,7 +420,8 @@ private slots:
         QCOMPARE(fx.boxes.size(), 4);
         QVERIFY(!fx.mask().isEmpty());
         QVERIFY(fx.rules().isSoundSetUp());
-        QCOMPARE(QString::fromStdString(fx.MediaPlayer2().fileName()), QDir(home).filePath(QStringLiteral("TRAPELKA.MID")));
+        QCOMPARE(QString::fromStdString(fx.MediaPlayer2().fileName()),
+                 QDir(home).filePath(QStringLiteral("TRAPELKA.MID")));
         QVERIFY(fx.MediaPlayer2().isOpen());
         f().Hudba1->trigger();
         QVERIFY(f().Hudba1->isChecked());

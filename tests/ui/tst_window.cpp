@@ -12,10 +12,10 @@ using wintest::Window;
 
 namespace {
 
-using palette::Sky;
 using palette::Grass;
-using palette::Sun;
 using palette::Red;
+using palette::Sky;
+using palette::Sun;
 
 struct Seen {
     ui::BoxRequest box;
@@ -48,15 +48,39 @@ struct KeyRow {
     const char* mask;
 };
 constexpr KeyRow KeyRows[] = {
-    {"A", "MÁMA", "?Á?A"}, {"B", "BOB", "B?B"}, {"C", "CENA", "C???"}, {"CW", "ČAS", "Č??"},
-    {"D", "DŮM", "D??"}, {"DW", "ĎÁBEL", "Ď????"}, {"E", "PĚKNÉ LETO", "?Ě??É ?E??"},
-    {"F", "FÍK", "F??"}, {"G", "GUMA", "G???"}, {"H", "HRAD", "H???"}, {"I", "PIVNÍ", "?I??Í"},
-    {"J", "JEŽ", "J??"}, {"K", "KOLO", "K???"}, {"l", "KOLO", "??L?"}, {"M", "MÍČ", "M??"},
-    {"N", "NOS", "N??"}, {"NW", "KŮŇ", "??Ň"}, {"O", "ÓDA NOVÁ", "Ó?? ?O??"}, {"P", "PES", "P??"},
-    {"Q", "QUIZ", "Q???"}, {"R", "RYBA", "R???"}, {"RW", "ŘEKA", "Ř???"}, {"S", "SŮL", "S??"},
-    {"SW", "ŠKOLA", "Š????"}, {"T", "TÁTA", "T?T?"}, {"TW", "ŤUK", "Ť??"},
-    {"U", "ÚTULNÝ DůM", "Ú?U??? ?ů?"}, {"V", "VODA", "V???"}, {"W", "WEB", "W??"},
-    {"X", "XENON", "X????"}, {"Y", "MÝTY", "?Ý?Y"}, {"Z", "ZUB", "Z??"}, {"ZW", "ŽÁBA", "Ž???"},
+    {"A", "MÁMA", "?Á?A"},
+    {"B", "BOB", "B?B"},
+    {"C", "CENA", "C???"},
+    {"CW", "ČAS", "Č??"},
+    {"D", "DŮM", "D??"},
+    {"DW", "ĎÁBEL", "Ď????"},
+    {"E", "PĚKNÉ LETO", "?Ě??É ?E??"},
+    {"F", "FÍK", "F??"},
+    {"G", "GUMA", "G???"},
+    {"H", "HRAD", "H???"},
+    {"I", "PIVNÍ", "?I??Í"},
+    {"J", "JEŽ", "J??"},
+    {"K", "KOLO", "K???"},
+    {"l", "KOLO", "??L?"},
+    {"M", "MÍČ", "M??"},
+    {"N", "NOS", "N??"},
+    {"NW", "KŮŇ", "??Ň"},
+    {"O", "ÓDA NOVÁ", "Ó?? ?O??"},
+    {"P", "PES", "P??"},
+    {"Q", "QUIZ", "Q???"},
+    {"R", "RYBA", "R???"},
+    {"RW", "ŘEKA", "Ř???"},
+    {"S", "SŮL", "S??"},
+    {"SW", "ŠKOLA", "Š????"},
+    {"T", "TÁTA", "T?T?"},
+    {"TW", "ŤUK", "Ť??"},
+    {"U", "ÚTULNÝ DůM", "Ú?U??? ?ů?"},
+    {"V", "VODA", "V???"},
+    {"W", "WEB", "W??"},
+    {"X", "XENON", "X????"},
+    {"Y", "MÝTY", "?Ý?Y"},
+    {"Z", "ZUB", "Z??"},
+    {"ZW", "ŽÁBA", "Ž???"},
 };
 
 class WindowTest : public QObject {
@@ -134,8 +158,8 @@ private slots:
         const QString expected = QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))
                                      ? QStringLiteral("Liberation Sans")
                                      : QStringLiteral("DejaVu Sans");
-        for (QWidget* widget : {static_cast<QWidget*>(f().A), static_cast<QWidget*>(f().Label2),
-                                static_cast<QWidget*>(f().Memo1)}) {
+        for (QWidget* widget :
+             {static_cast<QWidget*>(f().A), static_cast<QWidget*>(f().Label2), static_cast<QWidget*>(f().Memo1)}) {
             const QFontInfo shown(widget->font());
             QVERIFY2(shown.family() == expected, qPrintable(widget->objectName() + ": " + shown.family()));
             QCOMPARE(shown.pixelSize(), widget->font().pixelSize());
@@ -271,9 +295,12 @@ private slots:
         const struct {
             QAction* item;
             const char* caption;
-        } rows[] = {{f().Msta1, "Trapelka - Města"}, {f().Jmna1, "Trapelka - Jména"},
-                    {f().Pota1, "Trapelka - Počítač"}, {f().Pslov1, "Trapelka - Přísloví"},
-                    {f().Faunaaflra1, "Trapelka - Fauna a flóra"}, {f().Slova1, "Trapelka - Slova"},
+        } rows[] = {{f().Msta1, "Trapelka - Města"},
+                    {f().Jmna1, "Trapelka - Jména"},
+                    {f().Pota1, "Trapelka - Počítač"},
+                    {f().Pslov1, "Trapelka - Přísloví"},
+                    {f().Faunaaflra1, "Trapelka - Fauna a flóra"},
+                    {f().Slova1, "Trapelka - Slova"},
                     {f().Slova1, "Trapelka - Slova"}};
         for (const auto& row : rows) {
             row.item->trigger();
@@ -395,8 +422,10 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("warning, Enter") << int(ui::BoxKind::Warning) << int(Qt::Key_Return) << QStringLiteral("Warning");
-        QTest::newRow("information, Esc") << int(ui::BoxKind::Information) << int(Qt::Key_Escape) << QStringLiteral("Information");
+        QTest::newRow("warning, Enter") << int(ui::BoxKind::Warning) << int(Qt::Key_Return)
+                                        << QStringLiteral("Warning");
+        QTest::newRow("information, Esc")
+            << int(ui::BoxKind::Information) << int(Qt::Key_Escape) << QStringLiteral("Information");
         QTest::newRow("custom, Enter") << int(ui::BoxKind::Custom) << int(Qt::Key_Return) << ui::applicationTitle();
     }
 

@@ -253,7 +253,8 @@ private slots:
             {"down from zero", "0", Qt::Key_Down, "1"},
         };
         for (const auto& row : rows)
-            QTest::newRow(row.name) << QString::fromLatin1(row.keys) << int(row.arrow) << QString::fromLatin1(row.shown);
+            QTest::newRow(row.name) << QString::fromLatin1(row.keys) << int(row.arrow)
+                                    << QString::fromLatin1(row.shown);
     }
 
     void theArrowsStayWithinTheRange()

@@ -202,9 +202,18 @@ TEST(BuiltinLists, UseOnlyCapitalsTheRingedUAndSpaceWithPunctuationOnlyInProverb
         EXPECT_TRUE(used.count(static_cast<unsigned char>(c))) << int(static_cast<unsigned char>(c));
     EXPECT_TRUE(used.count(','));
     EXPECT_TRUE(used.count('-'));
-    const std::set<std::string> ringed = {"DůM", "RůŽE", "MEDůZA", "KůLNA", "HNůJ", "HAVLÍČKůV BROD", "VůL",
-                                          "KůŇ", "BůVOL", "CO MůŽEŠ UDĚLAT DNES, TO NEODKLÁDEJ",
-                                          "HOST DO DOMU, BůH DO DOMU", "VESELÁ MYSL PůL ZDRAVÍ"};
+    const std::set<std::string> ringed = {"DůM",
+                                          "RůŽE",
+                                          "MEDůZA",
+                                          "KůLNA",
+                                          "HNůJ",
+                                          "HAVLÍČKůV BROD",
+                                          "VůL",
+                                          "KůŇ",
+                                          "BůVOL",
+                                          "CO MůŽEŠ UDĚLAT DNES, TO NEODKLÁDEJ",
+                                          "HOST DO DOMU, BůH DO DOMU",
+                                          "VESELÁ MYSL PůL ZDRAVÍ"};
     EXPECT_EQ(withRingedU, ringed);
 }
 

@@ -18,11 +18,10 @@ struct Letter {
 
 // Every Czech letter with a diacritic, both cases.
 const Letter CzechLetters[] = {
-    {"Á", 0xC1}, {"Č", 0xC8}, {"Ď", 0xCF}, {"É", 0xC9}, {"Ě", 0xCC}, {"Í", 0xCD}, {"Ň", 0xD2},
-    {"Ó", 0xD3}, {"Ř", 0xD8}, {"Š", 0x8A}, {"Ť", 0x8D}, {"Ú", 0xDA}, {"Ů", 0xD9}, {"Ý", 0xDD},
-    {"Ž", 0x8E}, {"á", 0xE1}, {"č", 0xE8}, {"ď", 0xEF}, {"é", 0xE9}, {"ě", 0xEC}, {"í", 0xED},
-    {"ň", 0xF2}, {"ó", 0xF3}, {"ř", 0xF8}, {"š", 0x9A}, {"ť", 0x9D}, {"ú", 0xFA}, {"ů", 0xF9},
-    {"ý", 0xFD}, {"ž", 0x9E},
+    {"Á", 0xC1}, {"Č", 0xC8}, {"Ď", 0xCF}, {"É", 0xC9}, {"Ě", 0xCC}, {"Í", 0xCD}, {"Ň", 0xD2}, {"Ó", 0xD3},
+    {"Ř", 0xD8}, {"Š", 0x8A}, {"Ť", 0x8D}, {"Ú", 0xDA}, {"Ů", 0xD9}, {"Ý", 0xDD}, {"Ž", 0x8E}, {"á", 0xE1},
+    {"č", 0xE8}, {"ď", 0xEF}, {"é", 0xE9}, {"ě", 0xEC}, {"í", 0xED}, {"ň", 0xF2}, {"ó", 0xF3}, {"ř", 0xF8},
+    {"š", 0x9A}, {"ť", 0x9D}, {"ú", 0xFA}, {"ů", 0xF9}, {"ý", 0xFD}, {"ž", 0x9E},
 };
 
 TEST(Cp1250, MapsEveryCzechLetterToItsByteAndBack)
@@ -47,7 +46,12 @@ TEST(Cp1250, RoundTripsEveryByte)
 
 TEST(Cp1250, CarriesUnassignedBytesAsC1Controls)
 {
-    EXPECT_EQ(fromCp1250("A\x81" "B\x83\x88\x90\x98" "C"), "A\u0081" "B\u0083\u0088\u0090\u0098" "C");
+    EXPECT_EQ(fromCp1250("A\x81"
+                         "B\x83\x88\x90\x98"
+                         "C"),
+              "A\u0081"
+              "B\u0083\u0088\u0090\u0098"
+              "C");
     EXPECT_EQ(fromCp1250(std::string("\0\x90", 2)), std::string("\0\u0090", 3));
     EXPECT_EQ(toCp1250("\u0081\u00E1\u0098"), "\x81\xE1\x98");
     EXPECT_THROW(toCp1250("\u0080"), words::EEncodingError); // a C1 control that has no byte
@@ -88,11 +92,8 @@ TEST_P(Cp1250Unwritable, ThrowsAnEncodingErrorNamingTheCharacter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, Cp1250Unwritable,
-                         testing::Values(Unwritable{"PES ñ", "\"ñ\" (U+00F1)"},
-                                         Unwritable{"漢字", "\"漢\" (U+6F22)"},
-                                         Unwritable{"KŮŇ 😀", "\"😀\" (U+1F600)"},
-                                         Unwritable{"A\xC3(", "UTF-8"},
-                                         Unwritable{"AB\xE6\xBC", "UTF-8"},
-                                         Unwritable{"\xED\xA0\x80", "UTF-8"}));
+                         testing::Values(Unwritable{"PES ñ", "\"ñ\" (U+00F1)"}, Unwritable{"漢字", "\"漢\" (U+6F22)"},
+                                         Unwritable{"KŮŇ 😀", "\"😀\" (U+1F600)"}, Unwritable{"A\xC3(", "UTF-8"},
+                                         Unwritable{"AB\xE6\xBC", "UTF-8"}, Unwritable{"\xED\xA0\x80", "UTF-8"}));
 
 } // namespace

@@ -20,9 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-using testsupport::TempDir;
 using testsupport::folderEntries;
 using testsupport::readFile;
+using testsupport::TempDir;
 using testsupport::writeFile;
 using words::CustomWords;
 using Entries = std::vector<std::string>;
@@ -35,7 +35,6 @@ std::string readEditorFile(const std::string& path)
     return text;
 }
 
-
 struct EditorCase {
     const char* name;
     std::string onDisk;
@@ -47,7 +46,11 @@ const EditorCase EditorCases[] = {
     {"LfBecomesCrLf", "PES\nKOZA\n", "PES\r\nKOZA\r\n"},
     {"LoneCrBecomesCrLf", "A\rB", "A\r\nB"},
     {"MixedLineEnds", "A\n\rB\r\r\nC\n", "A\r\n\r\nB\r\n\r\nC\r\n"},
-    {"CtrlZAndWhatFollowsAreShown", "A\x1A" "B\nC", "A\x1A" "B\r\nC"},
+    {"CtrlZAndWhatFollowsAreShown",
+     "A\x1A"
+     "B\nC",
+     "A\x1A"
+     "B\r\nC"},
     {"CzechBytesStay", "KO\xC8KA\nD\xF9M", "KO\xC8KA\r\nD\xF9M"},
     {"Empty", "", ""},
 };

@@ -40,9 +40,18 @@ const ParseCase ParseCases[] = {
     {"LfAfterCrLfStartsTheNextEntry", "A\r\n\nB", {"A", "\nB"}},
     {"CrCrLf", "A\r\r\nB", {"A", "", "B"}},
     {"EmptyFile", "", {}},
-    {"FileStartingWithCtrlZ", "\x1A" "A\r\nB", {}},
-    {"CtrlZInTheMiddle", "A\r\nB\x1A" "C\r\nD", {"A", "B"}},
-    {"CtrlZAfterALineEnd", "A\r\n\x1A" "B", {"A"}},
+    {"FileStartingWithCtrlZ",
+     "\x1A"
+     "A\r\nB",
+     {}},
+    {"CtrlZInTheMiddle",
+     "A\r\nB\x1A"
+     "C\r\nD",
+     {"A", "B"}},
+    {"CtrlZAfterALineEnd",
+     "A\r\n\x1A"
+     "B",
+     {"A"}},
     {"CtrlZBetweenCrAndLf", "A\r\x1A\nB", {"A"}},
     {"SpacesAreKept", "  PES \r\n\tKOZA\t", {"  PES ", "\tKOZA\t"}},
     {"CaseIsKept", "pes\r\nPes", {"pes", "Pes"}},
@@ -111,7 +120,8 @@ TEST_F(LoadWordFile, ReadsEntriesIntoTheFirstSlotsAndCountsThem)
 
 TEST_F(LoadWordFile, StopsTheTextAtCtrlZ)
 {
-    writeFile(dir / "z.KIL", "A\r\nB\x1A" "C\r\nD\r\n");
+    writeFile(dir / "z.KIL", "A\r\nB\x1A"
+                             "C\r\nD\r\n");
     words::loadWordFile(dir / "z.KIL", custom);
     EXPECT_EQ(custom.count, 2);
     EXPECT_EQ(custom.words[1], "B");
@@ -164,7 +174,8 @@ TEST_F(LoadWordFile, ReadsEntriesAndLineEndsThatStraddleLargeReadBlocks)
 {
     // Each byte of the tail is placed in turn at a 4 KiB, 64 KiB and 128 KiB offset,
     // where large reads of the file end.
-    const std::string tail = "\r\n\nB\r\r\nC\x1A" "D\r\n";
+    const std::string tail = "\r\n\nB\r\r\nC\x1A"
+                             "D\r\n";
     for (const size_t boundary : {size_t(4096), size_t(65536), size_t(131072)}) {
         for (size_t back = 0; back <= tail.size(); ++back) {
             const std::string first(boundary - back, 'X');

@@ -14,8 +14,7 @@ class PixelCanvas;
 
 // One picture of the game: the base name of its file and how to draw it at a scale
 // (1 for the picture itself, 2 for its "@2x" drawing).
-struct PictureArt
-{
+struct PictureArt {
     QString name;
     QSize size;
     std::function<QImage(int scale)> draw;
@@ -23,7 +22,7 @@ struct PictureArt
 
 // A picture that shows the part of the scene under `sceneRect`, drawn by `draw` in scene
 // coordinates on sky blue.
-PictureArt scenePicture(const QString &name, QRect sceneRect, std::function<void(PixelCanvas &)> draw);
+PictureArt scenePicture(const QString& name, QRect sceneRect, std::function<void(PixelCanvas&)> draw);
 
 // The flat colours of the scene.
 namespace palette {

@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
@@ -28,13 +28,13 @@ int main(int argc, char **argv)
         pictures.insert(pictures.end(), group.begin(), group.end());
 
     bool ok = true;
-    const auto save = [&](const QImage &image, const QString &file) {
+    const auto save = [&](const QImage& image, const QString& file) {
         if (!image.save(folder.filePath(file), "PNG")) {
             std::fprintf(stderr, "drawpictures: cannot write %s\n", qPrintable(folder.filePath(file)));
             ok = false;
         }
     };
-    for (const PictureArt &picture : pictures) {
+    for (const PictureArt& picture : pictures) {
         for (const int scale : {1, 2}) {
             const QImage image = picture.draw(scale);
             Q_ASSERT(image.size() == picture.size * scale);

@@ -15,8 +15,7 @@ namespace {
 
 enum class Face { Calm, Smiling, Frightened, Staring, Dead };
 
-struct Man
-{
+struct Man {
     Face face = Face::Calm;
     bool torso = false;
     bool leftLeg = false;
@@ -34,7 +33,7 @@ constexpr int TorsoBottom = 84; // one past the last row of the torso's picture
 constexpr int CuffRow = 70;     // the hands begin here
 constexpr int ShoeRow = 120;    // the shoes begin here
 
-QPainterPath mirrored(const QPainterPath &path)
+QPainterPath mirrored(const QPainterPath& path)
 {
     QTransform flip(-1, 0, 0, 1, 2 * Axis, 0);
     return flip.map(path);
@@ -42,14 +41,14 @@ QPainterPath mirrored(const QPainterPath &path)
 
 // Horizontal prison stripes, two rows dark, two rows white, the same everywhere on the body.
 // The torso's last two rows are dark, so it ends in a dark edge with or without legs below.
-PixelMask whiteStripes(const PixelCanvas &canvas)
+PixelMask whiteStripes(const PixelCanvas& canvas)
 {
     return canvas.where([](QPointF p) { return (static_cast<int>(std::floor(p.y())) / 2) % 2 == 0; });
 }
 
 // Paints a striped piece of clothing with a black outline, only in the rows [firstRow, endRow):
 // the rest of the shape runs on under another piece, so the two meet without a seam.
-void drawStriped(PixelCanvas &canvas, const QPainterPath &shape, qreal firstRow = -100, qreal endRow = 1000)
+void drawStriped(PixelCanvas& canvas, const QPainterPath& shape, qreal firstRow = -100, qreal endRow = 1000)
 {
     const PixelMask shown = canvas.mask(rectPath(-100, firstRow, 300, endRow - firstRow));
     const PixelMask pixels = canvas.mask(shape);
@@ -61,7 +60,7 @@ void drawStriped(PixelCanvas &canvas, const QPainterPath &shape, qreal firstRow 
 
 // A shape outlined as a whole but painted only from `firstRow` down: the part above runs on
 // under the sleeve or the trouser leg drawn next, so the two meet in a single dark line.
-void outlinedFrom(PixelCanvas &canvas, const QPainterPath &shape, QColor inner, int firstRow)
+void outlinedFrom(PixelCanvas& canvas, const QPainterPath& shape, QColor inner, int firstRow)
 {
     const PixelMask shown = canvas.mask(rectPath(-40, firstRow, 120, 60));
     const PixelMask pixels = canvas.mask(shape);
@@ -69,7 +68,7 @@ void outlinedFrom(PixelCanvas &canvas, const QPainterPath &shape, QColor inner, 
     canvas.paint(canvas.inner(pixels) & shown, inner);
 }
 
-void drawLegs(PixelCanvas &canvas, const Man &man)
+void drawLegs(PixelCanvas& canvas, const Man& man)
 {
     const QPainterPath shoe = ellipseAt({0.8, 123.6}, 3.9, 2.5).united(rectPath(0.8, 117, 8.6, 9));
     const QPainterPath leg = rectPath(4, CrotchRow - 4, 7, ShoeRow - CrotchRow + 4);
@@ -92,7 +91,7 @@ QPainterPath hand(qreal cx, qreal side)
         .united(ellipseAt({cx - 2.9 * side, 72.4}, 1.2, 1.5));
 }
 
-void drawArms(PixelCanvas &canvas, const Man &man)
+void drawArms(PixelCanvas& canvas, const Man& man)
 {
     // The sleeve ends in a black cuff at the row above the hand.
     QPainterPath sleeve;
@@ -114,7 +113,7 @@ void drawArms(PixelCanvas &canvas, const Man &man)
     }
 }
 
-void drawTorso(PixelCanvas &canvas)
+void drawTorso(PixelCanvas& canvas)
 {
     // The trousers run on below the picture's last row into the legs, without an edge there.
     QPainterPath body;
@@ -126,13 +125,13 @@ void drawTorso(PixelCanvas &canvas)
     canvas.fill(rectPath(11, BeltRow - 1, 2, 3), palette::Sun);
 }
 
-void drawNeck(PixelCanvas &canvas)
+void drawNeck(PixelCanvas& canvas)
 {
     canvas.outlined(rectPath(9, 16, 6, TorsoTop + 3 - 16), palette::Skin, palette::Black);
 }
 
 // The noose round the neck, its knot under the right ear.
-void drawNoose(PixelCanvas &canvas)
+void drawNoose(PixelCanvas& canvas)
 {
     canvas.fill(rectPath(8, 20, 8, 2), palette::Rope);
     canvas.fill(rectPath(15, 17, 3, 7), palette::Rope);
@@ -140,20 +139,30 @@ void drawNoose(PixelCanvas &canvas)
         canvas.fill(rectPath(15, y, 3, 1), palette::RopeDark);
 }
 
-void drawHead(PixelCanvas &canvas)
+void drawHead(PixelCanvas& canvas)
 {
     canvas.outlined(ellipseAt({1.9, 10.5}, 1.7, 2.3), palette::Skin, palette::Black);
     canvas.outlined(ellipseAt({22.1, 10.5}, 1.7, 2.3), palette::Skin, palette::Black);
     const QPainterPath head = ellipseAt({Axis, 10}, 10, 10);
     canvas.outlined(head, palette::Skin, palette::Black);
     // Hair, with a ragged fringe.
-    QPainterPath hair = head.intersected(polygonPath(
-        {{0, 0}, {24, 0}, {24, 7}, {21, 5}, {19, 6.5}, {17, 4.5}, {15, 6.2}, {12.5, 4.5}, {10, 6.2}, {7.5, 4.5},
-         {5, 6.5}, {3, 5}, {0, 7}}));
+    QPainterPath hair = head.intersected(polygonPath({{0, 0},
+                                                      {24, 0},
+                                                      {24, 7},
+                                                      {21, 5},
+                                                      {19, 6.5},
+                                                      {17, 4.5},
+                                                      {15, 6.2},
+                                                      {12.5, 4.5},
+                                                      {10, 6.2},
+                                                      {7.5, 4.5},
+                                                      {5, 6.5},
+                                                      {3, 5},
+                                                      {0, 7}}));
     canvas.fill(hair, palette::Black);
 }
 
-void drawEyes(PixelCanvas &canvas, Face face)
+void drawEyes(PixelCanvas& canvas, Face face)
 {
     for (const qreal x : {8.0, 16.0}) {
         switch (face) {
@@ -179,12 +188,10 @@ void drawEyes(PixelCanvas &canvas, Face face)
     }
 }
 
-void drawMouth(PixelCanvas &canvas, Face face)
+void drawMouth(PixelCanvas& canvas, Face face)
 {
     switch (face) {
-    case Face::Calm:
-        canvas.fill(rectPath(9, 15, 6, 1), palette::Black);
-        break;
+    case Face::Calm: canvas.fill(rectPath(9, 15, 6, 1), palette::Black); break;
     case Face::Smiling:
         canvas.fill(rectPath(7, 14, 1, 1), palette::Black);
         canvas.fill(rectPath(16, 14, 1, 1), palette::Black);
@@ -202,14 +209,15 @@ void drawMouth(PixelCanvas &canvas, Face face)
         break;
     case Face::Dead:
         canvas.fill(rectPath(8, 14, 8, 1), palette::Black);
-        canvas.outlined(ellipseAt({13, 17}, 2.1, 3.4).intersected(rectPath(0, 15, 24, 10)), palette::Red, palette::Black);
+        canvas.outlined(ellipseAt({13, 17}, 2.1, 3.4).intersected(rectPath(0, 15, 24, 10)), palette::Red,
+                        palette::Black);
         break;
     }
     canvas.fill(rectPath(11, 12, 2, 1), palette::SkinShade); // nose
 }
 
 // Red letters "TY" and an arrow pointing left at the man, as if scrawled by hand.
-void drawScrawl(PixelCanvas &canvas)
+void drawScrawl(PixelCanvas& canvas)
 {
     const qreal w = 2.0;
     canvas.fill(strokePath({{41, 9.5}, {52, 8.5}}, w), palette::Red);
@@ -223,7 +231,7 @@ void drawScrawl(PixelCanvas &canvas)
     canvas.fill(strokePath({{44.5, 38}, {37.5, 44}, {44, 50}}, w), palette::Red);
 }
 
-void drawMan(PixelCanvas &canvas, const Man &man)
+void drawMan(PixelCanvas& canvas, const Man& man)
 {
     drawLegs(canvas, man);
     drawNeck(canvas);
@@ -236,9 +244,9 @@ void drawMan(PixelCanvas &canvas, const Man &man)
     drawMouth(canvas, man.face);
 }
 
-PictureArt manPicture(const QString &name, QRect rect, Man man, bool scrawl = false)
+PictureArt manPicture(const QString& name, QRect rect, Man man, bool scrawl = false)
 {
-    return scenePicture(name, rect.translated(Origin), [man, scrawl](PixelCanvas &canvas) {
+    return scenePicture(name, rect.translated(Origin), [man, scrawl](PixelCanvas& canvas) {
         canvas.setOrigin(canvas.origin() - Origin);
         drawMan(canvas, man);
         if (scrawl)

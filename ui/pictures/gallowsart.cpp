@@ -14,21 +14,21 @@ constexpr QRect BraceRect{41, 99, 41, 41};
 constexpr QRect RopeRect{115, 89, 11, 84};
 // The rope's two strands hang at columns RopeLeft and RopeLeft + 1, under the centre of the head.
 constexpr int RopeLeft = 120;
-constexpr int KnotTop = 150;    // below the last row that any layout shows above the head
+constexpr int KnotTop = 150; // below the last row that any layout shows above the head
 constexpr int RopeBottom = 172;
 
-void dots(PixelCanvas &canvas, std::initializer_list<QPoint> points, QColor color)
+void dots(PixelCanvas& canvas, std::initializer_list<QPoint> points, QColor color)
 {
-    for (const QPoint &p : points)
+    for (const QPoint& p : points)
         canvas.fill(rectPath(p.x(), p.y(), 1, 1), color);
 }
 
-void grain(PixelCanvas &canvas, qreal x, qreal y, qreal w, qreal h)
+void grain(PixelCanvas& canvas, qreal x, qreal y, qreal w, qreal h)
 {
     canvas.fill(rectPath(x, y, w, h), palette::WoodGrain);
 }
 
-void drawMound(PixelCanvas &canvas)
+void drawMound(PixelCanvas& canvas)
 {
     QPainterPath hill = ellipseAt({37, 300}, 28, 12.6).intersected(rectPath(0, 280, 80, 20));
     canvas.outlined(hill, palette::Earth, palette::Black);
@@ -36,7 +36,7 @@ void drawMound(PixelCanvas &canvas)
          palette::EarthDark);
 }
 
-void drawPost(PixelCanvas &canvas)
+void drawPost(PixelCanvas& canvas)
 {
     canvas.outlined(rectPath(PostRect.x(), PostRect.y(), PostRect.width(), PostRect.height()), palette::Wood,
                     palette::Black);
@@ -46,7 +46,7 @@ void drawPost(PixelCanvas &canvas)
     grain(canvas, 38, 250, 1, 16);
 }
 
-void drawBeam(PixelCanvas &canvas)
+void drawBeam(PixelCanvas& canvas)
 {
     canvas.outlined(rectPath(BeamRect.x(), BeamRect.y(), BeamRect.width(), BeamRect.height()), palette::Wood,
                     palette::Black);
@@ -56,7 +56,7 @@ void drawBeam(PixelCanvas &canvas)
     grain(canvas, 86, 93, 12, 1);
 }
 
-void drawBrace(PixelCanvas &canvas)
+void drawBrace(PixelCanvas& canvas)
 {
     // The band runs on past the picture's left and top edges, into the post and the beam,
     // so its ends meet them without an outline of their own.
@@ -65,7 +65,7 @@ void drawBrace(PixelCanvas &canvas)
     dots(canvas, {{54, 123}, {55, 122}, {56, 121}, {57, 120}, {64, 113}, {65, 112}}, palette::WoodGrain);
 }
 
-void drawRope(PixelCanvas &canvas)
+void drawRope(PixelCanvas& canvas)
 {
     drawBeam(canvas);
     // Coils wound round the beam.
@@ -79,7 +79,8 @@ void drawRope(PixelCanvas &canvas)
         canvas.fill(rectPath(RopeLeft + 1, y + 2, 1, 1), palette::RopeDark);
     }
     // The hangman's knot and its loop.
-    QPainterPath loop = ellipseAt({RopeLeft + 1.0, 164.6}, 5, 8).subtracted(ellipseAt({RopeLeft + 1.0, 164.6}, 3.1, 6.1));
+    QPainterPath loop =
+        ellipseAt({RopeLeft + 1.0, 164.6}, 5, 8).subtracted(ellipseAt({RopeLeft + 1.0, 164.6}, 3.1, 6.1));
     canvas.fill(loop.intersected(rectPath(100, 150, 40, RopeBottom + 1 - 150)), palette::Rope);
     canvas.fill(rectPath(RopeLeft - 1, KnotTop, 4, 8), palette::Rope);
     for (int y = KnotTop + 1; y < KnotTop + 8; y += 2)
@@ -88,7 +89,7 @@ void drawRope(PixelCanvas &canvas)
 
 } // namespace
 
-PictureArt scenePicture(const QString &name, QRect sceneRect, std::function<void(PixelCanvas &)> draw)
+PictureArt scenePicture(const QString& name, QRect sceneRect, std::function<void(PixelCanvas&)> draw)
 {
     return {name, sceneRect.size(), [sceneRect, draw](int scale) {
                 PixelCanvas canvas(sceneRect.size(), scale, palette::Sky);

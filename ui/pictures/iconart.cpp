@@ -12,7 +12,7 @@ namespace {
 constexpr int IconUnits = 32;
 constexpr int Supersampling = 4;
 
-using IconDrawing = void (*)(PixelCanvas &, qreal line);
+using IconDrawing = void (*)(PixelCanvas&, qreal line);
 
 const QColor Cyan{0x00, 0xFF, 0xFF};
 const QColor DarkCyan{0x00, 0x80, 0x80};
@@ -36,7 +36,7 @@ QImage drawIcon(IconDrawing draw, int pixels)
     return downsampled(canvas.image(), Supersampling);
 }
 
-void drawFloppy(PixelCanvas &canvas, qreal line)
+void drawFloppy(PixelCanvas& canvas, qreal line)
 {
     QPainterPath body;
     body.addRoundedRect(QRectF(2, 2, 28, 28), 1.5, 1.5);
@@ -53,10 +53,10 @@ void drawFloppy(PixelCanvas &canvas, qreal line)
     canvas.fill(rectPath(8, 25, 14, 1), Navy);
 }
 
-void drawFolder(PixelCanvas &canvas, qreal line)
+void drawFolder(PixelCanvas& canvas, qreal line)
 {
-    canvas.outlined(polygonPath({{2, 7}, {11, 7}, {13.5, 9.5}, {27, 9.5}, {27, 27}, {2, 27}}), Olive,
-                    palette::Black, line);
+    canvas.outlined(polygonPath({{2, 7}, {11, 7}, {13.5, 9.5}, {27, 9.5}, {27, 27}, {2, 27}}), Olive, palette::Black,
+                    line);
     canvas.outlined(polygonPath({{6, 5}, {23, 5}, {23, 20}, {6, 20}}), palette::White, palette::Black, line);
     canvas.fill(rectPath(9, 8, 11, 1), palette::Grey);
     canvas.fill(rectPath(9, 11, 9, 1), palette::Grey);
@@ -64,7 +64,7 @@ void drawFolder(PixelCanvas &canvas, qreal line)
     canvas.outlined(polygonPath({{7, 14}, {31, 14}, {26, 28}, {1, 28}}), Yellow, palette::Black, line);
 }
 
-void drawLetters(PixelCanvas &canvas, qreal)
+void drawLetters(PixelCanvas& canvas, qreal)
 {
     // A: a plain red capital.
     const qreal stroke = 2.4;
@@ -72,11 +72,30 @@ void drawLetters(PixelCanvas &canvas, qreal)
     canvas.fill(rectPath(3, 18, 4.5, 2), palette::Red);
     // B: a blue black-letter capital, broad stem and broken, angular bowls.
     canvas.fill(polygonPath({{11.5, 9}, {13.8, 7}, {16, 9}, {16, 23}, {13.8, 25.5}, {11.5, 23}}), Blue);
-    canvas.fill(polygonPath({{13.5, 7.5}, {18.5, 7.5}, {20.5, 9.5}, {20.5, 12.5}, {18, 15.5}, {15.5, 15.5},
-                             {15.5, 13.5}, {17.5, 12.5}, {17.5, 10.5}, {16.5, 9.5}, {13.5, 9.5}}),
+    canvas.fill(polygonPath({{13.5, 7.5},
+                             {18.5, 7.5},
+                             {20.5, 9.5},
+                             {20.5, 12.5},
+                             {18, 15.5},
+                             {15.5, 15.5},
+                             {15.5, 13.5},
+                             {17.5, 12.5},
+                             {17.5, 10.5},
+                             {16.5, 9.5},
+                             {13.5, 9.5}}),
                 Blue);
-    canvas.fill(polygonPath({{15.5, 14.5}, {19, 14.5}, {21.5, 17.5}, {21.5, 22}, {18.5, 25}, {13.5, 25}, {13.5, 23},
-                             {17.5, 23}, {18.5, 21.5}, {18.5, 18.5}, {17.5, 16.5}, {15.5, 16.5}}),
+    canvas.fill(polygonPath({{15.5, 14.5},
+                             {19, 14.5},
+                             {21.5, 17.5},
+                             {21.5, 22},
+                             {18.5, 25},
+                             {13.5, 25},
+                             {13.5, 23},
+                             {17.5, 23},
+                             {18.5, 21.5},
+                             {18.5, 18.5},
+                             {17.5, 16.5},
+                             {15.5, 16.5}}),
                 Blue);
     canvas.fill(polygonPath({{10, 9.5}, {12, 7}, {12, 10.5}}), Navy);
     // C: a grey open curve.
@@ -87,7 +106,7 @@ void drawLetters(PixelCanvas &canvas, qreal)
     canvas.fill(strokePath(c, stroke, false), palette::Grey);
 }
 
-void drawWindowIcon(PixelCanvas &canvas, qreal line)
+void drawWindowIcon(PixelCanvas& canvas, qreal line)
 {
     // The gallows in dark red.
     canvas.fill(rectPath(1, 28, 13, 3), palette::DarkRed);
@@ -98,8 +117,7 @@ void drawWindowIcon(PixelCanvas &canvas, qreal line)
     canvas.fill(rectPath(16, 5, 1, 3), palette::Rope);
     canvas.outlined(ellipseAt({16.5, 9.8}, 2.5, 2.6), palette::Skin, palette::Black, line);
     canvas.fill(rectPath(14.5, 7.2, 4, 1.3), palette::Black);
-    canvas.outlined(rectPath(15, 20, 3, 8).subtracted(rectPath(16, 21, 1, 8)), palette::Stripe, palette::Black,
-                    line);
+    canvas.outlined(rectPath(15, 20, 3, 8).subtracted(rectPath(16, 21, 1, 8)), palette::Stripe, palette::Black, line);
     canvas.fill(rectPath(12.5, 14, 1.5, 6), palette::Stripe);
     canvas.fill(rectPath(19, 14, 1.5, 6), palette::Stripe);
     canvas.fill(rectPath(12.5, 20, 1.5, 1), palette::Skin);
@@ -122,7 +140,7 @@ void drawWindowIcon(PixelCanvas &canvas, qreal line)
 
 // The window icon for 64 pixels and more: the same scene as the 32-pixel one, redrawn with the
 // finer detail those sizes can show.
-void drawWindowIconDetailed(PixelCanvas &canvas, qreal line)
+void drawWindowIconDetailed(PixelCanvas& canvas, qreal line)
 {
     const QColor woodEdge{0x48, 0x00, 0x00};
     const QColor woodLight{0xB0, 0x30, 0x30};
@@ -148,7 +166,7 @@ void drawWindowIconDetailed(PixelCanvas &canvas, qreal line)
     canvas.outlined(ellipseAt({15.4, 28.3}, 1.6, 0.9), palette::Shoe, palette::Black, line * 0.7);
     canvas.outlined(ellipseAt({19.0, 28.3}, 1.6, 0.9), palette::Shoe, palette::Black, line * 0.7);
     const PixelMask white = canvas.where([](QPointF p) { return static_cast<int>(std::floor(p.y())) % 2 == 0; });
-    const auto striped = [&](const QPainterPath &shape) {
+    const auto striped = [&](const QPainterPath& shape) {
         const PixelMask pixels = canvas.mask(shape);
         const PixelMask inside = canvas.inner(pixels, line * 0.7);
         canvas.paint(pixels, palette::Black);
@@ -182,7 +200,7 @@ void drawWindowIconDetailed(PixelCanvas &canvas, qreal line)
 }
 
 // An icon with its 32-pixel drawing and, for the larger sizes, an optional finer one.
-PictureArt icon(const QString &name, IconDrawing small, IconDrawing large = nullptr)
+PictureArt icon(const QString& name, IconDrawing small, IconDrawing large = nullptr)
 {
     return {name, {IconUnits, IconUnits}, [small, large](int scale) {
                 return drawIcon(scale > 1 && large ? large : small, IconUnits * scale);
@@ -201,7 +219,4 @@ std::vector<PictureArt> iconPictures()
     };
 }
 
-QImage windowIcon(int pixels)
-{
-    return drawIcon(pixels > IconUnits ? drawWindowIconDetailed : drawWindowIcon, pixels);
-}
+QImage windowIcon(int pixels) { return drawIcon(pixels > IconUnits ? drawWindowIconDetailed : drawWindowIcon, pixels); }

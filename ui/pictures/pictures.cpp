@@ -4,7 +4,7 @@
 
 namespace pictures {
 
-QString file(const QString &name, qreal devicePixelRatio)
+QString file(const QString& name, qreal devicePixelRatio)
 {
     const QString base = QStringLiteral(":/pictures/") + name;
     if (devicePixelRatio > 1 && QFile::exists(base + QStringLiteral("@2x.png")))

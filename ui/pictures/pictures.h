@@ -10,6 +10,6 @@ namespace pictures {
 // so it shows at the plain drawing's size with twice the detail; else ":/pictures/<name>.png".
 // Empty when there is no such picture. Qt does not pick that drawing by itself from the plain
 // name.
-QString file(const QString &name, qreal devicePixelRatio);
+QString file(const QString& name, qreal devicePixelRatio);
 
 } // namespace pictures

@@ -8,8 +8,7 @@
 
 PixelMask::PixelMask(int width, int height)
     : m_width(width), m_height(height), m_bits(static_cast<size_t>(width) * height, 0)
-{
-}
+{}
 
 bool PixelMask::at(int x, int y) const
 {
@@ -39,7 +38,7 @@ PixelMask PixelMask::eroded(int steps) const
     return result;
 }
 
-PixelMask &PixelMask::operator&=(const PixelMask &other)
+PixelMask& PixelMask::operator&=(const PixelMask& other)
 {
     for (size_t i = 0; i < m_bits.size(); ++i)
         m_bits[i] = m_bits[i] & other.m_bits[i];
@@ -59,7 +58,7 @@ QPointF PixelCanvas::sceneAt(int deviceX, int deviceY) const
     return m_origin + QPointF((deviceX - m_margin + 0.5) / m_scale, (deviceY - m_margin + 0.5) / m_scale);
 }
 
-PixelMask PixelCanvas::where(const std::function<bool(QPointF)> &inside) const
+PixelMask PixelCanvas::where(const std::function<bool(QPointF)>& inside) const
 {
     PixelMask result(m_image.width(), m_image.height());
     for (int y = 0; y < m_image.height(); ++y)
@@ -68,7 +67,7 @@ PixelMask PixelCanvas::where(const std::function<bool(QPointF)> &inside) const
     return result;
 }
 
-PixelMask PixelCanvas::mask(const QPainterPath &shape) const
+PixelMask PixelCanvas::mask(const QPainterPath& shape) const
 {
     PixelMask result(m_image.width(), m_image.height());
     // Only the device pixels under the shape's bounds need testing.
@@ -76,35 +75,33 @@ PixelMask PixelCanvas::mask(const QPainterPath &shape) const
     const int x0 = std::max(0, static_cast<int>(std::floor(bounds.left() * m_scale)) + m_margin - 1);
     const int y0 = std::max(0, static_cast<int>(std::floor(bounds.top() * m_scale)) + m_margin - 1);
     const int x1 = std::min(m_image.width() - 1, static_cast<int>(std::ceil(bounds.right() * m_scale)) + m_margin + 1);
-    const int y1 = std::min(m_image.height() - 1, static_cast<int>(std::ceil(bounds.bottom() * m_scale)) + m_margin + 1);
+    const int y1 =
+        std::min(m_image.height() - 1, static_cast<int>(std::ceil(bounds.bottom() * m_scale)) + m_margin + 1);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
             result.set(x, y, shape.contains(sceneAt(x, y)));
     return result;
 }
 
-void PixelCanvas::paint(const PixelMask &pixels, QColor color)
+void PixelCanvas::paint(const PixelMask& pixels, QColor color)
 {
     const QRgb rgba = color.rgba();
     for (int y = 0; y < m_image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
         for (int x = 0; x < m_image.width(); ++x)
             if (pixels.at(x, y))
                 line[x] = rgba;
     }
 }
 
-void PixelCanvas::fill(const QPainterPath &shape, QColor color)
-{
-    paint(mask(shape), color);
-}
+void PixelCanvas::fill(const QPainterPath& shape, QColor color) { paint(mask(shape), color); }
 
-PixelMask PixelCanvas::inner(const PixelMask &pixels, qreal width) const
+PixelMask PixelCanvas::inner(const PixelMask& pixels, qreal width) const
 {
     return pixels.eroded(std::max(1, static_cast<int>(std::lround(width * m_scale))));
 }
 
-void PixelCanvas::outlined(const QPainterPath &shape, QColor innerColor, QColor outline, qreal width)
+void PixelCanvas::outlined(const QPainterPath& shape, QColor innerColor, QColor outline, qreal width)
 {
     const PixelMask pixels = mask(shape);
     paint(pixels, outline);
@@ -116,7 +113,7 @@ QImage PixelCanvas::image() const
     return m_image.copy(m_margin, m_margin, m_logicalSize.width() * m_scale, m_logicalSize.height() * m_scale);
 }
 
-QImage downsampled(const QImage &image, int factor)
+QImage downsampled(const QImage& image, int factor)
 {
     const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage result(source.width() / factor, source.height() / factor, QImage::Format_ARGB32_Premultiplied);
@@ -125,7 +122,7 @@ QImage downsampled(const QImage &image, int factor)
         for (int x = 0; x < result.width(); ++x) {
             int a = 0, r = 0, g = 0, b = 0;
             for (int dy = 0; dy < factor; ++dy) {
-                const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(y * factor + dy));
+                const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y * factor + dy));
                 for (int dx = 0; dx < factor; ++dx) {
                     const QRgb p = line[x * factor + dx];
                     a += qAlpha(p);
@@ -134,8 +131,9 @@ QImage downsampled(const QImage &image, int factor)
                     b += qBlue(p);
                 }
             }
-            result.setPixel(x, y, qRgba((r + count / 2) / count, (g + count / 2) / count,
-                                        (b + count / 2) / count, (a + count / 2) / count));
+            result.setPixel(x, y,
+                            qRgba((r + count / 2) / count, (g + count / 2) / count, (b + count / 2) / count,
+                                  (a + count / 2) / count));
         }
     }
     return result.convertToFormat(QImage::Format_ARGB32);
@@ -163,7 +161,7 @@ QPainterPath polygonPath(std::initializer_list<QPointF> points)
     return path;
 }
 
-QPainterPath strokePath(const QPainterPath &path, qreal width, bool roundCaps)
+QPainterPath strokePath(const QPainterPath& path, qreal width, bool roundCaps)
 {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
@@ -176,7 +174,7 @@ QPainterPath strokePath(std::initializer_list<QPointF> points, qreal width, bool
 {
     QPainterPath line;
     bool first = true;
-    for (const QPointF &p : points) {
+    for (const QPointF& p : points) {
         if (first)
             line.moveTo(p);
         else

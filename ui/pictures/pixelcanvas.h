@@ -11,8 +11,7 @@
 
 // A set of device pixels of a canvas, including a margin around the picture, so that shapes
 // running past the picture's edge get their outlines where the shape really ends.
-class PixelMask
-{
+class PixelMask {
 public:
     PixelMask(int width, int height);
 
@@ -23,8 +22,8 @@ public:
     // all belong: what is left when an outline `steps` pixels wide is peeled off.
     PixelMask eroded(int steps) const;
 
-    PixelMask &operator&=(const PixelMask &other);
-    friend PixelMask operator&(PixelMask a, const PixelMask &b) { return a &= b; }
+    PixelMask& operator&=(const PixelMask& other);
+    friend PixelMask operator&(PixelMask a, const PixelMask& b) { return a &= b; }
 
 private:
     int m_width;
@@ -36,23 +35,22 @@ private:
 // Shapes are given in scene coordinates; origin() is the scene point at the picture's top left.
 // A device pixel belongs to a shape when its centre lies inside it, so every scale gets crisp,
 // flat colours, and the finer scales get finer curves rather than bigger steps.
-class PixelCanvas
-{
+class PixelCanvas {
 public:
     PixelCanvas(QSize logicalSize, int scale, QColor background);
 
     void setOrigin(QPointF sceneTopLeft) { m_origin = sceneTopLeft; }
     QPointF origin() const { return m_origin; }
 
-    PixelMask mask(const QPainterPath &shape) const;
-    PixelMask where(const std::function<bool(QPointF)> &inside) const;
+    PixelMask mask(const QPainterPath& shape) const;
+    PixelMask where(const std::function<bool(QPointF)>& inside) const;
 
-    void paint(const PixelMask &pixels, QColor color);
-    void fill(const QPainterPath &shape, QColor color);
+    void paint(const PixelMask& pixels, QColor color);
+    void fill(const QPainterPath& shape, QColor color);
     // Fills the shape with `inner`, leaving an outline `width` logical pixels wide along its edge.
-    void outlined(const QPainterPath &shape, QColor inner, QColor outline, qreal width = 1.0);
+    void outlined(const QPainterPath& shape, QColor inner, QColor outline, qreal width = 1.0);
     // The inner part of `pixels` once an outline `width` logical pixels wide is taken off.
-    PixelMask inner(const PixelMask &pixels, qreal width = 1.0) const;
+    PixelMask inner(const PixelMask& pixels, qreal width = 1.0) const;
 
     // The picture without its margin.
     QImage image() const;
@@ -68,7 +66,7 @@ private:
 };
 
 // Averages each factor x factor block into one pixel (premultiplied), for smooth large icons.
-QImage downsampled(const QImage &image, int factor);
+QImage downsampled(const QImage& image, int factor);
 
 // Shape helpers in scene coordinates.
 QPainterPath ellipseAt(QPointF centre, qreal rx, qreal ry);
@@ -76,4 +74,4 @@ QPainterPath rectPath(qreal x, qreal y, qreal w, qreal h);
 QPainterPath polygonPath(std::initializer_list<QPointF> points);
 // A stroke of the given width along the points (round joins; caps flat or round).
 QPainterPath strokePath(std::initializer_list<QPointF> points, qreal width, bool roundCaps = true);
-QPainterPath strokePath(const QPainterPath &path, qreal width, bool roundCaps = true);
+QPainterPath strokePath(const QPainterPath& path, qreal width, bool roundCaps = true);

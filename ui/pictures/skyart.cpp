@@ -13,7 +13,7 @@ constexpr QSize BackgroundSize{538, 400};
 constexpr int Horizon = 300;
 constexpr QRect SunRect{0, 0, 68, 68};
 
-void drawCloud(PixelCanvas &canvas, qreal cx, qreal base, qreal width)
+void drawCloud(PixelCanvas& canvas, qreal cx, qreal base, qreal width)
 {
     const qreal h = width / 4;
     QPainterPath cloud = ellipseAt({cx, base - h * 0.45}, width / 2, h * 0.45);
@@ -25,7 +25,7 @@ void drawCloud(PixelCanvas &canvas, qreal cx, qreal base, qreal width)
     canvas.fill(cloud.intersected(rectPath(cx - width, base - 2.0, 2 * width, 2)), palette::CloudShade);
 }
 
-void drawBird(PixelCanvas &canvas, qreal x, qreal y)
+void drawBird(PixelCanvas& canvas, qreal x, qreal y)
 {
     QPainterPath wings;
     wings.moveTo(x - 3.5, y - 1);
@@ -34,14 +34,14 @@ void drawBird(PixelCanvas &canvas, qreal x, qreal y)
     canvas.fill(strokePath(wings, 1.0, false), palette::Black);
 }
 
-void drawTuft(PixelCanvas &canvas, qreal x, qreal y)
+void drawTuft(PixelCanvas& canvas, qreal x, qreal y)
 {
     canvas.fill(strokePath({{x - 2.5, y - 3}, {x - 1, y + 0.5}}, 1.0, false), palette::GrassDark);
     canvas.fill(strokePath({{x + 0.5, y - 4.5}, {x + 0.5, y + 0.5}}, 1.0, false), palette::GrassDark);
     canvas.fill(strokePath({{x + 3.5, y - 2.5}, {x + 2, y + 0.5}}, 1.0, false), palette::GrassDark);
 }
 
-void drawBackground(PixelCanvas &canvas)
+void drawBackground(PixelCanvas& canvas)
 {
     canvas.fill(rectPath(0, Horizon, BackgroundSize.width(), BackgroundSize.height() - Horizon), palette::Grass);
     // Clouds above the beam, left of the sun's path, between the two rows where the mask
@@ -63,12 +63,9 @@ void drawBackground(PixelCanvas &canvas)
         canvas.fill(rectPath(p.x(), p.y(), 1, 1), palette::White);
 }
 
-void drawSun(PixelCanvas &canvas)
-{
-    canvas.fill(ellipseAt({34, 34}, 34, 34), palette::Sun);
-}
+void drawSun(PixelCanvas& canvas) { canvas.fill(ellipseAt({34, 34}, 34, 34), palette::Sun); }
 
-void drawSunFace(PixelCanvas &canvas)
+void drawSunFace(PixelCanvas& canvas)
 {
     drawSun(canvas);
     const QColor lid{0xE0, 0xA0, 0x00};
@@ -109,7 +106,7 @@ std::vector<PictureArt> skyPictures()
         scenePicture(QStringLiteral("IMAGE0"), QRect({0, 0}, BackgroundSize), drawBackground),
         scenePicture(QStringLiteral("Image12"), SunRect, drawSun),
         scenePicture(QStringLiteral("Image13"), {0, 0, 75, 107},
-                     [](PixelCanvas &canvas) { canvas.fill(rectPath(0, 0, 75, 107), palette::Grass); }),
+                     [](PixelCanvas& canvas) { canvas.fill(rectPath(0, 0, 75, 107), palette::Grass); }),
         scenePicture(QStringLiteral("Image14"), SunRect, drawSunFace),
     };
 }

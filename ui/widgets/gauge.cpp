@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-GaugeWidget::GaugeWidget(QWidget *parent) : QWidget(parent)
+GaugeWidget::GaugeWidget(QWidget* parent) : QWidget(parent)
 {
     // Every pixel of the control is painted, so nothing below needs to be drawn first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -26,13 +26,13 @@ void GaugeWidget::setMaxValue(int value)
         update();
 }
 
-void GaugeWidget::setForeColor(const QColor &color)
+void GaugeWidget::setForeColor(const QColor& color)
 {
     m_foreColor = color;
     update();
 }
 
-void GaugeWidget::setBackColor(const QColor &color)
+void GaugeWidget::setBackColor(const QColor& color)
 {
     m_backColor = color;
     update();
@@ -45,23 +45,18 @@ int GaugeWidget::percentDone() const
     return static_cast<int>(qint64(m_range.progress()) * 100 / m_range.maxValue());
 }
 
-QString GaugeWidget::percentText() const
-{
-    return QString::number(percentDone()) + QLatin1Char('%');
-}
+QString GaugeWidget::percentText() const { return QString::number(percentDone()) + QLatin1Char('%'); }
 
-QSize GaugeWidget::sizeHint() const
-{
-    return {100, fontMetrics().height() + 4};
-}
+QSize GaugeWidget::sizeHint() const { return {100, fontMetrics().height() + 4}; }
 
-void GaugeWidget::paintEvent(QPaintEvent *)
+void GaugeWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect frame = rect();
     const QRect inside = frame.adjusted(1, 1, -1, -1);
-    const int fillWidth =
-        m_range.maxValue() == 0 ? 0 : static_cast<int>(qint64(inside.width()) * m_range.progress() / m_range.maxValue());
+    const int fillWidth = m_range.maxValue() == 0
+                              ? 0
+                              : static_cast<int>(qint64(inside.width()) * m_range.progress() / m_range.maxValue());
     const QRect filled(inside.left(), inside.top(), fillWidth, inside.height());
     const QRect empty(inside.left() + fillWidth, inside.top(), inside.width() - fillWidth, inside.height());
 

@@ -9,8 +9,7 @@
 // A horizontal progress bar with a one-pixel black frame and its whole-number percentage written
 // in the middle, inverted against the bar. Progress always stays within 0..maxValue, kept by
 // the rules' own gauge.
-class GaugeWidget : public QWidget
-{
+class GaugeWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int progress READ progress WRITE setProgress)
     Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue)
@@ -18,7 +17,7 @@ class GaugeWidget : public QWidget
     Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
 
 public:
-    explicit GaugeWidget(QWidget *parent = nullptr);
+    explicit GaugeWidget(QWidget* parent = nullptr);
 
     int progress() const { return m_range.progress(); }
     // Clamps the value to 0..maxValue.
@@ -29,10 +28,10 @@ public:
     void setMaxValue(int value);
 
     QColor foreColor() const { return m_foreColor; }
-    void setForeColor(const QColor &color);
+    void setForeColor(const QColor& color);
 
     QColor backColor() const { return m_backColor; }
-    void setBackColor(const QColor &color);
+    void setBackColor(const QColor& color);
 
     // The integer part of 100 * progress / maxValue; 0 when maxValue is 0.
     int percentDone() const;
@@ -42,7 +41,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     game::Gauge m_range{100};

@@ -6,14 +6,14 @@
 
 #include "ui/pictures/pictures.h"
 
-Picture::Picture(QWidget *parent) : QWidget(parent)
+Picture::Picture(QWidget* parent) : QWidget(parent)
 {
     // Painting covers only the picture's own pixels; everything else belongs to what lies below.
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAutoFillBackground(false);
 }
 
-void Picture::setPicture(const QString &name)
+void Picture::setPicture(const QString& name)
 {
     m_picture = name;
     // A high-density screen takes the "@2x" drawing when there is one.
@@ -32,7 +32,7 @@ void Picture::setPicture(const QString &name)
     update();
 }
 
-const QPixmap &Picture::pixmap() const
+const QPixmap& Picture::pixmap() const
 {
     if (!m_decoded) {
         m_decoded = true;
@@ -54,12 +54,9 @@ void Picture::fitToPicture()
         resize(m_size);
 }
 
-QSize Picture::sizeHint() const
-{
-    return m_size.isValid() ? m_size : QWidget::sizeHint();
-}
+QSize Picture::sizeHint() const { return m_size.isValid() ? m_size : QWidget::sizeHint(); }
 
-void Picture::paintEvent(QPaintEvent *)
+void Picture::paintEvent(QPaintEvent*)
 {
     if (pixmap().isNull())
         return;
@@ -68,7 +65,7 @@ void Picture::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, m_pixmap);
 }
 
-void Picture::mousePressEvent(QMouseEvent *event)
+void Picture::mousePressEvent(QMouseEvent* event)
 {
     // Taking the left press makes the matching release come to this control.
     if (event->button() == Qt::LeftButton)
@@ -77,7 +74,7 @@ void Picture::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
 }
 
-void Picture::mouseReleaseEvent(QMouseEvent *event)
+void Picture::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(event);

@@ -7,27 +7,26 @@
 // A picture control: shows the resource ":/pictures/<picture>.png" at its natural size from the
 // top left corner, clipped to the control. It has no background of its own, so transparent
 // pixels of the picture show whatever lies below the control.
-class Picture : public QWidget
-{
+class Picture : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString picture READ picture WRITE setPicture)
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
 
 public:
-    explicit Picture(QWidget *parent = nullptr);
+    explicit Picture(QWidget* parent = nullptr);
 
     QString picture() const { return m_picture; }
     // Takes the picture of that base name; a name without a resource leaves the control
     // empty. Only its size is read here: it is decoded when first painted or asked for,
     // so pictures that stay hidden cost nothing.
-    void setPicture(const QString &name);
+    void setPicture(const QString& name);
 
     bool autoSize() const { return m_autoSize; }
     // While on, the control is exactly the picture's size (in device-independent pixels).
     void setAutoSize(bool on);
 
     // The decoded picture; null when the resource is missing.
-    const QPixmap &pixmap() const;
+    const QPixmap& pixmap() const;
 
     QSize sizeHint() const override;
 
@@ -36,17 +35,17 @@ signals:
     void clicked();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void fitToPicture();
 
     QString m_picture;
-    QString m_file;               // the resource chosen for the screen's density
-    QSize m_size;                 // in device-independent pixels; invalid when there is no picture
-    mutable QPixmap m_pixmap;     // decoded at the first need
+    QString m_file;           // the resource chosen for the screen's density
+    QSize m_size;             // in device-independent pixels; invalid when there is no picture
+    mutable QPixmap m_pixmap; // decoded at the first need
     mutable bool m_decoded = false;
     bool m_autoSize = false;
 };

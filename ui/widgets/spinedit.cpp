@@ -56,8 +56,7 @@ QValidator::State SpinEdit::validate(QString& text, int&) const
     if (!isSignedDigits(text))
         return QValidator::Invalid;
     const std::optional<int> number = wholeNumber(text);
-    return number && *number >= minimum() && *number <= maximum() ? QValidator::Acceptable
-                                                                  : QValidator::Intermediate;
+    return number && *number >= minimum() && *number <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 void SpinEdit::fixup(QString& text) const
