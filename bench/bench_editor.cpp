@@ -21,7 +21,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include "widgets/memo.h"
+#include "ui/widgets/memo.h"
 #include "words/cp1250.h"
 #include "words/errors.h"
 #include "words/editorfile.h"

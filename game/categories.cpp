@@ -1,4 +1,4 @@
-#include "categories.h"
+#include "game/categories.h"
 
 #include "words/builtin.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which sound file each cue plays: the draw among the files of its group.
-#include "cuefiles.h"
-#include "random.h"
+#include "game/cuefiles.h"
+#include "game/random.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "game.h"
+#include "game/game.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
-#include "keys.h"
+#include "game/keys.h"
 #include "words/wordfile.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 // The rules: puzzle start, guesses, misses, win and loss, game end.
 #include <string>
 #include <string_view>
-#include "categories.h"
-#include "cues.h"
-#include "model.h"
-#include "random.h"
+#include "game/categories.h"
+#include "game/cues.h"
+#include "game/model.h"
+#include "game/random.h"
 #include "words/wordfile.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "keys.h"
+#include "game/keys.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "model.h"
+#include "game/model.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "audiooutput.h"
+#include "sound/audiooutput.h"
 
-#include "sdllibrary.h"
+#include "sound/sdllibrary.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 // The process's one audio output over SDL2_mixer, shared by every media player: opened at
 // the first need, closed at process exit. Used on the thread that uses the players.
-#include "mixing.h"
+#include "sound/mixing.h"
 
 #include <atomic>
 #include <condition_variable>

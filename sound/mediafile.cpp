@@ -1,4 +1,4 @@
-#include "mediafile.h"
+#include "sound/mediafile.h"
 
 #include "files/regularfile.h"
 

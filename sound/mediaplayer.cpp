@@ -1,10 +1,10 @@
-#include "mediaplayer.h"
+#include "sound/mediaplayer.h"
 
-#include "audiooutput.h"
-#include "mediafile.h"
-#include "midifile.h"
+#include "sound/audiooutput.h"
+#include "sound/mediafile.h"
+#include "sound/midifile.h"
 
-#include "sdllibrary.h"
+#include "sound/sdllibrary.h"
 
 #include <algorithm>
 #include <cstdint>

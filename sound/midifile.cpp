@@ -1,4 +1,4 @@
-#include "midifile.h"
+#include "sound/midifile.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "mixing.h"
+#include "sound/mixing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "sdllibrary.h"
+#include "sound/sdllibrary.h"
 
 #include <dlfcn.h>
 

@@ -17,7 +17,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-#include "widgets/memo.h"
+#include "ui/widgets/memo.h"
 #include "words/cp1250.h"
 #include "words/editorfile.h"
 #include "words/lineends.h"

@@ -1,4 +1,4 @@
-#include "cuesounds.h"
+#include "sound/tools/cuesounds.h"
 
 #include <cmath>
 #include <stdexcept>

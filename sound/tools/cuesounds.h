@@ -1,6 +1,6 @@
 #pragma once
 // The recipes of the sound cues. Each returns finished samples at SampleRate.
-#include "synth.h"
+#include "sound/tools/synth.h"
 
 namespace makesounds {
 

@@ -1,9 +1,9 @@
 // Writes the game's cue sounds and its music into the folder named on the command line,
 // one file for each entry of the game's table of cue files; --list prints their names.
 // The output is the same, byte for byte, on every run.
-#include "cuesounds.h"
+#include "sound/tools/cuesounds.h"
 #include "game/cuefiles.h"
-#include "tune.h"
+#include "sound/tools/tune.h"
 
 #include <cstdio>
 #include <filesystem>

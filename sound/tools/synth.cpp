@@ -1,4 +1,4 @@
-#include "synth.h"
+#include "sound/tools/synth.h"
 
 #include <algorithm>
 #include <cmath>

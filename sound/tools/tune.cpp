@@ -1,4 +1,4 @@
-#include "tune.h"
+#include "sound/tools/tune.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -13,7 +13,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "formsetup.h"
+#include "tests/forms/formsetup.h"
 #include "tests/support/testentry.h"
 
 namespace {

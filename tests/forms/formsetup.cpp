@@ -1,5 +1,5 @@
 // Built once per form description: TRAPELKA_FORM_HEADER names its generated class.
-#include "formsetup.h"
+#include "tests/forms/formsetup.h"
 
 #include TRAPELKA_FORM_HEADER
 

@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "widgets/gauge.h"
-#include "widgets/picture.h"
+#include "ui/widgets/gauge.h"
+#include "ui/widgets/picture.h"
 #include "tests/support/testentry.h"
 
 namespace {

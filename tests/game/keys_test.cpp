@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fake_host.h"
+#include "tests/game/fake_host.h"
 #include "game/keys.h"
 
 using namespace game;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_host.h"
+#include "tests/game/fake_host.h"
 #include "game/cues.h"
 #include "game/random.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_host.h"
+#include "tests/game/fake_host.h"
 #include "words/builtin.h"
 
 using namespace game;

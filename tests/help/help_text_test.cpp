@@ -2,7 +2,7 @@
 // large-font text is broken.
 #include <gtest/gtest.h>
 
-#include "help_lines.h"
+#include "tests/help/help_lines.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 // A machine without sound output (here: SDL asked for a driver that does not exist).
 // The game still opens and checks every file and plays into the null device.
-#include "fixtures.h"
+#include "tests/sound/fixtures.h"
 #include "sound/mediaplayer.h"
 
 #include <gtest/gtest.h>

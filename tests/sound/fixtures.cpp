@@ -1,4 +1,4 @@
-#include "fixtures.h"
+#include "tests/sound/fixtures.h"
 
 #include <SDL_mixer.h>
 

@@ -1,6 +1,6 @@
 // How loud the cue files are as a laptop's small speakers play them: each file measured
 // through a 200 Hz high-pass, the way `sox FILE -n highpass 200 stats` does.
-#include "fixtures.h"
+#include "tests/sound/fixtures.h"
 
 #include <gtest/gtest.h>
 

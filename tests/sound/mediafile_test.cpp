@@ -1,6 +1,6 @@
 // Checking sound files before a decoder sees them: reading, the wave chunk layout, and
 // the MIDI reader with its length through the tempo map.
-#include "fixtures.h"
+#include "tests/sound/fixtures.h"
 #include "tests/support/asnobody.h"
 #include "sound/mediafile.h"
 #include "sound/midifile.h"

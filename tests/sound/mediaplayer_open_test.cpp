@@ -1,6 +1,6 @@
 // Opening in the media player: every game file, the failures with their texts, play and
 // stop with nothing open, and the device chosen by the extension.
-#include "playertest.h"
+#include "tests/sound/playertest.h"
 #include "sound/midifile.h"
 
 #include <SDL_mixer.h>

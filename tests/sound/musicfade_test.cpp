@@ -1,6 +1,6 @@
 // What the device is given when the music stops and goes on: SDL's disk driver writes
 // every buffer to a file, and the test reads the music's edges from it.
-#include "fixtures.h"
+#include "tests/sound/fixtures.h"
 #include "sound/mediaplayer.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // What the media player tests share: the game's files, the error text of an action, a
 // record of what the observer is told, the device a sound goes to, a count of what is
 // decoded, and a fixture with the audio output open.
-#include "fixtures.h"
+#include "tests/sound/fixtures.h"
 #include "sound/mediaplayer.h"
 #include "sound/sdllibrary.h"
 

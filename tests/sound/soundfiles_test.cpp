@@ -1,6 +1,6 @@
 // The sound files that the build writes beside the programs: their names, their wave
 // format, their length and loudness, and the music's structure.
-#include "fixtures.h"
+#include "tests/sound/fixtures.h"
 #include "game/cuefiles.h"
 #include "sound/midifile.h"
 

@@ -1,6 +1,6 @@
 // A wave file is read and decoded once and kept for later opens of the same file: what
 // the player answers must still follow the file on disk, changed, replaced or gone.
-#include "playertest.h"
+#include "tests/sound/playertest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The main of a program that holds several Qt test classes: `program NAME [Qt Test options]`.
-#include "testentry.h"
+#include "tests/support/testentry.h"
 
 #include <cstdio>
 #include <cstdlib>

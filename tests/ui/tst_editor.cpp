@@ -3,7 +3,7 @@
 // Every dialog is answered by the test from inside its modal loop.
 #include "tests/support/filesizelimit.h"
 #include "tests/support/testentry.h"
-#include "windowfixture.h"
+#include "tests/ui/windowfixture.h"
 #include "words/editorfile.h"
 
 #include <QClipboard>

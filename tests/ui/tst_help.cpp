@@ -2,7 +2,7 @@
 // text it holds, that the player cannot change it, that it keeps its place, and that
 // neither command touches the running puzzle.
 #include "tests/support/testentry.h"
-#include "windowfixture.h"
+#include "tests/ui/windowfixture.h"
 
 #include <QClipboard>
 #include <QPlainTextEdit>

@@ -7,7 +7,7 @@
 
 #include "tests/support/palette.h"
 #include "tests/support/testentry.h"
-#include "windowfixture.h"
+#include "tests/ui/windowfixture.h"
 
 namespace {
 

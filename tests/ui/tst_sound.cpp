@@ -2,7 +2,7 @@
 // and plays, "Zvuky" and "Hudba", the set-up at the first puzzle start, and what the
 // player sees when a sound cannot be opened.
 #include "tests/support/testentry.h"
-#include "windowfixture.h"
+#include "tests/ui/windowfixture.h"
 
 #include <QTemporaryDir>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // loaded the toolkit's translation, while the game's texts stay exactly as they are.
 // Runs with LANG=cs_CZ.UTF-8 and LC_ALL, LC_MESSAGES and LANGUAGE unset.
 #include "tests/support/testentry.h"
-#include "windowfixture.h"
+#include "tests/ui/windowfixture.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 // activation, the menu commands, the boxes and what the player sees.
 #include "tests/support/palette.h"
 #include "tests/support/testentry.h"
-#include "windowfixture.h"
+#include "tests/ui/windowfixture.h"
 
 #include <QFontDatabase>
 #include <QSpinBox>

@@ -2,7 +2,7 @@
 // takes any whole number and the rules read that number; when the focus moves on, a number
 // outside 1..10000 becomes the nearer bound, and the game ends at the count the box shows.
 #include "tests/support/testentry.h"
-#include "windowfixture.h"
+#include "tests/ui/windowfixture.h"
 
 #include <QMenu>
 #include <QSpinBox>

@@ -1,5 +1,5 @@
-#include "art.h"
-#include "pixelcanvas.h"
+#include "ui/pictures/art.h"
+#include "ui/pictures/pixelcanvas.h"
 
 #include <QTransform>
 

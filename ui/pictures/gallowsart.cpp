@@ -1,5 +1,5 @@
-#include "art.h"
-#include "pixelcanvas.h"
+#include "ui/pictures/art.h"
+#include "ui/pictures/pixelcanvas.h"
 
 // The gallows is drawn in the coordinates of the standard window's client area, so each part
 // lands where its control places it. The rope's picture overlaps the beam; it draws the beam too,

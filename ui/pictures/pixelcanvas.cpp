@@ -1,4 +1,4 @@
-#include "pixelcanvas.h"
+#include "ui/pictures/pixelcanvas.h"
 
 #include <QPainterPathStroker>
 #include <QPolygonF>

@@ -1,5 +1,5 @@
-#include "art.h"
-#include "pixelcanvas.h"
+#include "ui/pictures/art.h"
+#include "ui/pictures/pixelcanvas.h"
 
 // The background keeps sky blue above row 300 and grass green from it down, exact wherever
 // nothing is drawn. Its few details stay off the figure's area (x 0..160, y 85..300), off the

@@ -1,4 +1,4 @@
-#include "gauge.h"
+#include "ui/widgets/gauge.h"
 
 #include <QPainter>
 

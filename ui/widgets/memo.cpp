@@ -1,4 +1,4 @@
-#include "widgets/memo.h"
+#include "ui/widgets/memo.h"
 
 #include <QMimeData>
 #include <QTextBlock>

@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "ui/widgets/picture.h"
 
 #include <QImageReader>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "widgets/spinedit.h"
+#include "ui/widgets/spinedit.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
