@@ -26,6 +26,8 @@ if [ "$TRAPELKA_PURPOSE" = test ]; then
   packages+=(clang libclang-rt-14-dev libx11-dev)
   # Checking the manual page.
   packages+=(man-db groff-base)
+  # The house style of the C++ sources (.clang-format), checked before anything is built.
+  packages+=(clang-format)
 fi
 
 missing=()
@@ -37,6 +39,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
   $SUDO apt-get update -q
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+if [ "$TRAPELKA_PURPOSE" = test ]; then
+  "$TRAPELKA_ROOT/scripts/checkstyle.sh"
 fi
 
 # One build tree serves both: run.sh configures it without tests when it makes it and then

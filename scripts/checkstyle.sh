@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Fails, with the command that mends it, when a tracked C++ file differs from .clang-format
+# or includes a project header by any path but the one from the project root.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -t sources < <(git ls-files -- '*.cpp' '*.h')
+else # an unpacked source archive
+  mapfile -t sources < <(find app bench files fuzz game sound tests ui words -name '*.cpp' -o -name '*.h')
+fi
+[ ${#sources[@]} -gt 0 ] || exit 0
+if ! command -v clang-format >/dev/null; then
+  echo "clang-format is missing: scripts/setup.sh installs it (Debian's clang-format)" >&2
+  exit 1
+fi
+
+# clang-format names each file that differs in its "<file>:<line>:<column>: error:" lines.
+mapfile -t unformatted < <(printf '%s\0' "${sources[@]}" \
+  | xargs -0 -P "$(nproc)" -n 16 clang-format --dry-run --Werror 2>&1 \
+  | sed -n 's/^\(.*\):[0-9]*:[0-9]*: error:.*/\1/p' | sort -u)
+if [ ${#unformatted[@]} -gt 0 ]; then
+  echo "Not in the house style (.clang-format): ${unformatted[*]}" >&2
+  echo "Mend with: clang-format -i ${unformatted[*]}" >&2
+  exit 1
+fi
+
+# A project include names its room first: "ui/messages.h", "tests/support/controls.h".
+# Generated files (moc output, the form classes) are not sources of the tree.
+rooms='app|bench|files|fuzz|game|sound|tests|ui|words'
+stray=$(grep -nE '^\s*#\s*include\s+"' "${sources[@]}" \
+  | grep -vE "#\s*include\s+\"($rooms)/" | grep -vE '\.moc"' || true)
+if [ -n "$stray" ]; then
+  echo "Project includes not written from the project root:" >&2
+  echo "$stray" >&2
+  echo "Write each as #include \"<room>/<file>\", for example #include \"ui/messages.h\"." >&2
+  exit 1
+fi
