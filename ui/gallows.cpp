@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <exception>
 
 #include "game/keys.h"
 #include "ui/accessibility.h"
@@ -233,6 +234,18 @@ void TForm1::updateDefaultFrames(QWidget* focused)
         focusedButton = nullptr;
     for (QPushButton* button : std::as_const(m_pushButtons))
         button->setDefault(!focusedButton || button == focusedButton);
+}
+
+// No exception crosses Qt's frames: every handler runs in here.
+void TForm1::guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        syncFromModel();
+    } catch (const std::exception& error) {
+        syncFromModel();
+        m_boxes->show(ui::errorBox(QString::fromUtf8(error.what())));
+    }
 }
 
 void TForm1::FormActivate() { m_game.startPuzzle(); }

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -87,8 +88,8 @@ private:
     // model's names meet the form's.
     void syncFromModel();
     // Runs a handler with the window's error guard: an error that leaves it is shown in
-    // the error box and the program goes on.
-    template <class F> void guarded(F&& handler);
+    // the error box and the program goes on; either way the controls are brought up to date.
+    void guarded(const std::function<void()>& handler);
 
     // game::Host, answered from the form's controls.
     void message(game::MessageKind kind, std::string_view text, std::string_view word) override;
@@ -129,5 +130,3 @@ private:
     QFileDialog* m_saveDialog1 = nullptr;
     QFontDialog* m_fontDialog1 = nullptr;
 };
-
-#include "ui/guard.h"

@@ -1,4 +1,5 @@
-// The menu commands that change settings, restart or end the game, and the panels.
+// The menu commands that change settings, restart or end the game, and the panels; the
+// window's side of its sound: the cues, the music and the one-time sound set-up.
 #include "ui/gallows.h"
 
 #include TRAPELKA_FORM_HEADER
@@ -37,6 +38,15 @@ void TForm1::Obtnost1Click() { chooseDifficulty(game::Difficulty::FifteenMisses)
 void TForm1::Prodti1Click() { chooseDifficulty(game::Difficulty::ElevenMisses); }
 void TForm1::Prognie1Click() { chooseDifficulty(game::Difficulty::SevenMisses); }
 void TForm1::Prolidskslovnk1Click() { chooseDifficulty(game::Difficulty::TwoMisses); }
+
+void TForm1::Zvuky1Click() { ui->Zvuky1->setChecked(!ui->Zvuky1->isChecked()); }
+
+// The check mark changes only once the request has returned.
+void TForm1::Hudba1Click() { ui->Hudba1->setChecked(m_sound.toggleMusic(ui->Hudba1->isChecked())); }
+
+void TForm1::setUpSound() { m_sound.setUp(); }
+
+void TForm1::cue(game::Cue cue) { m_sound.play(cue, m_random); }
 
 void TForm1::Kolikslovbudehdat1Click() { ui->GroupBox1->show(); }
 

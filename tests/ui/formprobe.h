@@ -3,8 +3,8 @@
 // the activation flag, the window's sound and its dialogs, none of which the window offers
 // to anyone else.
 #include <array>
+#include <functional>
 #include <string>
-#include <utility>
 
 #include "game/game.h"
 #include "game/random.h"
@@ -35,7 +35,7 @@ public:
     // Brings the controls up to date with the model, as after every handler.
     static void syncFromModel(TForm1& w) { w.syncFromModel(); }
     // Runs `handler` inside the window's error guard, as a connected handler runs.
-    template <class F> static void guarded(TForm1& w, F&& handler) { w.guarded(std::forward<F>(handler)); }
+    static void guarded(TForm1& w, const std::function<void()>& handler) { w.guarded(handler); }
     // The common dialogs, made at their first use and kept.
     static QFileDialog* OpenDialog1(TForm1& w) { return w.OpenDialog1(); }
     static QFileDialog* OpenDialog2(TForm1& w) { return w.OpenDialog2(); }
