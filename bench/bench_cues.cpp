@@ -6,6 +6,7 @@
 // Run it in the folder of the sound files (build/app).
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 
@@ -19,7 +20,6 @@
 #include "ui/gallows.h"
 #include "tests/ui/formprobe.h"
 #include "ui/messages.h"
-#include TRAPELKA_FORM_HEADER
 
 namespace {
 
@@ -32,7 +32,7 @@ void GuessThatFindsItsLetter10000Times(benchmark::State& state)
     window->show();
     while (!TForm1Probe::isActivated(*window))
         QApplication::processEvents();
-    Ui::TForm1& form = TForm1Probe::form(*window);
+    const ui::FormControls& form = TForm1Probe::form(*window);
     TForm1Probe::customWords(*window).words[0] = std::string(Hits, 'A');
     TForm1Probe::customWords(*window).count = 1;
     form.Slova1->setChecked(false);

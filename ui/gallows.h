@@ -10,13 +10,11 @@
 
 #include "game/game.h"
 #include "game/random.h"
+#include "ui/formcontrols.h"
 #include "ui/messages.h"
 #include "ui/windowsound.h"
 #include "words/wordfile.h"
 
-namespace Ui {
-class TForm1;
-}
 class QAction;
 class QFileDialog;
 class QFontDialog;
@@ -117,7 +115,7 @@ private:
 
     // The players come first, so they outlive every control.
     ui::WindowSound m_sound;
-    std::unique_ptr<Ui::TForm1> ui;
+    ui::FormControls m_form; // the controls built from this program's layout; the window owns them
     std::unique_ptr<ui::Boxes> m_boxes;
     game::Random m_random;
     words::CustomWords m_custom;

@@ -9,18 +9,15 @@
 #include "game/game.h"
 #include "game/random.h"
 #include "sound/mediaplayer.h"
+#include "ui/formcontrols.h"
 #include "ui/gallows.h"
 #include "ui/windowsound.h"
 #include "words/wordfile.h"
 
-namespace Ui {
-class TForm1;
-}
-
 class TForm1Probe {
 public:
-    // The generated form class (for a program that is built against one layout).
-    static Ui::TForm1& form(TForm1& w) { return *w.ui; }
+    // The form's controls as the window holds them.
+    static const ui::FormControls& form(const TForm1& w) { return w.m_form; }
     static game::Game& rules(TForm1& w) { return w.m_game; }
     static game::Random& random(TForm1& w) { return w.m_random; }
     static words::CustomWords& customWords(TForm1& w) { return w.m_custom; }
