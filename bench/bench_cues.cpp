@@ -39,7 +39,7 @@ void GuessThatFindsItsLetter10000Times(benchmark::State& state)
     form.Vlastn1->setChecked(true);
     form.Zvuky1->setChecked(sounds);
     long long cues = 0;
-    TForm1Probe::MediaPlayer1(*window).setObserver(
+    TForm1Probe::cues(*window).setObserver(
         [&cues](const char* action, const std::string&) { cues += std::string(action) == "play"; });
     for (auto _ : state) {
         state.PauseTiming();
@@ -53,7 +53,7 @@ void GuessThatFindsItsLetter10000Times(benchmark::State& state)
             state.SkipWithError("not one cue per position");
         state.ResumeTiming();
     }
-    TForm1Probe::MediaPlayer1(*window).setObserver({});
+    TForm1Probe::cues(*window).setObserver({});
     window.reset();
 }
 BENCHMARK(GuessThatFindsItsLetter10000Times)->ArgName("sounds")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // The controls of the main window as both form descriptions (gallows.ui, Obes.ui) name
 // them: one list of class and name, from which the window's struct of controls is made and
 // against which each layout's generated form class is checked when its set-up compiles.
+// What each name means for the player: ui/FORM-NAMES.md.
 class QAction;
 class QFrame;
 class QGroupBox;

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: shows the rules' model in the controls of the form description and
-// routes every event of the window to the rules.
+// routes every event of the window to the rules. What the form's names (the controls, the
+// handlers) mean for the player: ui/FORM-NAMES.md.
 #include <QMainWindow>
 #include <QPointer>
 #include <array>

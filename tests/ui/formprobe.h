@@ -24,11 +24,11 @@ public:
     // True once the activation event has started the first puzzle.
     static bool isActivated(const TForm1& w) { return w.m_activated; }
     // The player of the cues and the player of the music.
-    static sound::MediaPlayer& MediaPlayer1(TForm1& w) { return w.m_sound.m_cues; }
-    static sound::MediaPlayer& MediaPlayer2(TForm1& w) { return w.m_sound.m_music; }
+    static sound::MediaPlayer& cues(TForm1& w) { return w.m_sound.m_cues; }
+    static sound::MediaPlayer& music(TForm1& w) { return w.m_sound.m_music; }
     // Full paths of the cue files and the music, fixed at the first puzzle start.
-    static auto& SoundPaths(TForm1& w) { return w.m_sound.m_soundPaths; }
-    static std::string& MusicPath(TForm1& w) { return w.m_sound.m_musicPath; }
+    static auto& soundPaths(TForm1& w) { return w.m_sound.m_soundPaths; }
+    static std::string& musicPath(TForm1& w) { return w.m_sound.m_musicPath; }
     // Brings the controls up to date with the model, as after every handler.
     static void syncFromModel(TForm1& w) { w.syncFromModel(); }
     // Runs `handler` inside the window's error guard, as a connected handler runs.
