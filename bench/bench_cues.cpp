@@ -6,6 +6,7 @@
 // Run it in the folder of the sound files (build/app).
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 
@@ -19,7 +20,6 @@
 #include "ui/gallows.h"
 #include "tests/ui/formprobe.h"
 #include "ui/messages.h"
-#include TRAPELKA_FORM_HEADER
 
 namespace {
 
@@ -32,14 +32,14 @@ void GuessThatFindsItsLetter10000Times(benchmark::State& state)
     window->show();
     while (!TForm1Probe::isActivated(*window))
         QApplication::processEvents();
-    Ui::TForm1& form = TForm1Probe::form(*window);
+    const ui::FormControls& form = TForm1Probe::form(*window);
     TForm1Probe::customWords(*window).words[0] = std::string(Hits, 'A');
     TForm1Probe::customWords(*window).count = 1;
     form.Slova1->setChecked(false);
     form.Vlastn1->setChecked(true);
     form.Zvuky1->setChecked(sounds);
     long long cues = 0;
-    TForm1Probe::MediaPlayer1(*window).setObserver(
+    TForm1Probe::cues(*window).setObserver(
         [&cues](const char* action, const std::string&) { cues += std::string(action) == "play"; });
     for (auto _ : state) {
         state.PauseTiming();
@@ -53,7 +53,7 @@ void GuessThatFindsItsLetter10000Times(benchmark::State& state)
             state.SkipWithError("not one cue per position");
         state.ResumeTiming();
     }
-    TForm1Probe::MediaPlayer1(*window).setObserver({});
+    TForm1Probe::cues(*window).setObserver({});
     window.reset();
 }
 BENCHMARK(GuessThatFindsItsLetter10000Times)->ArgName("sounds")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

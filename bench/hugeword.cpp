@@ -2,7 +2,9 @@
 // real window: how long the load, a puzzle start and a guess take, and the peak resident
 // memory after each against the file's size. Not a Google Benchmark: one round is all a
 // gigabyte allows. The line repeats "ABCDEFGHIJ", so the guess "A" finds a tenth of it.
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 
 #include <chrono>
@@ -19,7 +21,6 @@
 #include "tests/ui/formprobe.h"
 #include "ui/messages.h"
 #include "words/wordfile.h"
-#include TRAPELKA_FORM_HEADER
 
 namespace {
 
@@ -77,7 +78,7 @@ int main(int argc, char** argv)
     window->show();
     while (!TForm1Probe::isActivated(*window))
         QApplication::processEvents();
-    Ui::TForm1& form = TForm1Probe::form(*window);
+    const ui::FormControls& form = TForm1Probe::form(*window);
     form.Zvuky1->setChecked(false);
     const double fileMB = static_cast<double>(size) / (1 << 20);
     const double baseMB = peakMB();

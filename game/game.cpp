@@ -1,10 +1,9 @@
 #include "game/game.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 
 #include "game/keys.h"
+#include "game/mask.h"
 #include "words/wordfile.h"
 
 namespace game {
@@ -23,50 +22,6 @@ const std::string WinText = "Tentokr\xE1t se ti poda\xF8ilo p\xF8"
                             "e\x9E\xEDt, ale p\xF8\xED\x9At\xEC t\xEC dostanu!";
 
 constexpr char Blank = ' ';
-constexpr char Hidden = '?';
-
-// Space and the codes 42..57 (* + , - . / 0..9) stand as themselves in the mask.
-constexpr bool shownInMask(char c)
-{
-    const auto fromStar = static_cast<unsigned char>(static_cast<unsigned char>(c) - 42);
-    return c == Blank || fromStar <= 57 - 42;
-}
-
-// Sixteen characters at once (a GCC and Clang vector type, on any processor).
-using Chars16 = unsigned char __attribute__((vector_size(16)));
-
-// The same rule on sixteen characters.
-Chars16 maskOf(Chars16 c)
-{
-    const Chars16 shown = (c == Blank) | ((c - 42) <= 57 - 42);
-    return (c & shown) | ((Chars16{} + Hidden) & ~shown);
-}
-
-// Builds the mask in place, reusing its buffer: a word may be a line of a gigabyte. One
-// pass through a small block (a resize first would write the whole length twice),
-// sixteen characters a step.
-void maskInto(const std::string& word, std::string& mask)
-{
-    constexpr std::size_t Block = 64 * 1024;
-    char block[Block];
-    mask.clear();
-    mask.reserve(word.size());
-    for (std::size_t done = 0; done < word.size();) {
-        const std::size_t n = std::min(Block, word.size() - done);
-        const char* from = word.data() + done;
-        std::size_t i = 0;
-        for (; i + sizeof(Chars16) <= n; i += sizeof(Chars16)) {
-            Chars16 chars;
-            std::memcpy(&chars, from + i, sizeof chars);
-            chars = maskOf(chars);
-            std::memcpy(block + i, &chars, sizeof chars);
-        }
-        for (; i < n; ++i)
-            block[i] = shownInMask(from[i]) ? from[i] : Hidden;
-        mask.append(block, n);
-        done += n;
-    }
-}
 
 // The patch that lies over part 8, 9 or 10.
 Patch patchOver(int part) { return static_cast<Patch>(OverPart8 + part - 8); }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails, with the command that mends it, when a tracked C++ file differs from .clang-format
-# or includes a project header by any path but the one from the project root.
+# or includes a project header by any path but the one from the project root, or when a
+# form name that the rules or the form's mapping use is missing from the glossary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,5 +35,30 @@ if [ -n "$stray" ]; then
   echo "Project includes not written from the project root:" >&2
   echo "$stray" >&2
   echo "Write each as #include \"<room>/<file>\", for example #include \"ui/messages.h\"." >&2
+  exit 1
+fi
+
+# Every form name used in a comment of the rules or in the mapping onto the form
+# (ui/formbinding.cpp) is explained in the glossary beside the form class. Form names are
+# the objects of the form descriptions, the handlers of TForm1 and what a comment calls
+# "the form's <name>"; a handler counts as explained when its object is.
+glossary=ui/FORM-NAMES.md
+form_names=$( {
+  sed -n 's/.*<\(widget class="[^"]*"\|action\) name="\([^"]*\)".*/\2/p' ui/*.ui
+  grep -oE '\b([A-Za-z0-9]+Click|FormActivate)\b' ui/gallows.h
+} | sort -u)
+rule_comments=$(grep -ho '//.*' game/*.h game/*.cpp)
+used=$( {
+  printf '%s\n' "$rule_comments" | cat - ui/formbinding.cpp | grep -oE '\b[A-Za-z0-9_]+\b' | grep -Fx "$form_names" || true
+  printf '%s\n' "$rule_comments" | grep -oE "the form's [A-Za-z0-9_]+" | sed "s/^the form's //" || true
+} | sort -u)
+explained=$(grep -oE '`[^`]+`' "$glossary" | tr -d '`' | sort -u)
+unexplained=()
+for name in $used; do
+  grep -qFx -e "$name" -e "${name%Click}" <<<"$explained" || unexplained+=("$name")
+done
+if [ ${#unexplained[@]} -gt 0 ]; then
+  echo "Form names not explained in $glossary: ${unexplained[*]}" >&2
+  echo "Add each to $glossary with what it is for the player." >&2
   exit 1
 fi

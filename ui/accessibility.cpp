@@ -1,7 +1,5 @@
 #include "ui/accessibility.h"
 
-#include TRAPELKA_FORM_HEADER
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -13,7 +11,9 @@
 
 #include "game/keys.h"
 #include "ui/widgets/gauge.h"
+#include "ui/widgets/memo.h"
 #include "ui/widgets/picture.h"
+#include "ui/widgets/spinedit.h"
 
 namespace {
 
@@ -242,7 +242,7 @@ QString missesLeftText(int left)
     return QStringLiteral("Zbývá %1 chyb").arg(left);
 }
 
-void describeForAccessibility(Ui::TForm1& f)
+void describeForAccessibility(const FormControls& f)
 {
     f.IMAGE0->setAccessibleName(QStringLiteral("Šibenice"));
 
@@ -272,7 +272,7 @@ void describeForAccessibility(Ui::TForm1& f)
     f.Memo2->setAccessibleName(QStringLiteral("Nápověda"));
 }
 
-void updateAccessibleState(Ui::TForm1& f, const game::Model& model, game::Difficulty difficulty)
+void updateAccessibleState(const FormControls& f, const game::Model& model, game::Difficulty difficulty)
 {
     f.IMAGE0->setAccessibleDescription(missesLeftText(game::missesLeft(model, difficulty)));
     announceMask(f.Label2);

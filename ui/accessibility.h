@@ -5,10 +5,7 @@
 #include <QString>
 
 #include "game/game.h"
-
-namespace Ui {
-class TForm1;
-}
+#include "ui/formcontrols.h"
 
 namespace ui {
 
@@ -16,10 +13,10 @@ namespace ui {
 QString missesLeftText(int left);
 
 // Names the form's controls for assistive technology; runs once the window is built.
-void describeForAccessibility(Ui::TForm1& form);
+void describeForAccessibility(const FormControls& form);
 
 // Brings the figure's description up to date with the rules' model and tells listening
 // assistive technology when the mask or a gauge has changed.
-void updateAccessibleState(Ui::TForm1& form, const game::Model& model, game::Difficulty difficulty);
+void updateAccessibleState(const FormControls& form, const game::Model& model, game::Difficulty difficulty);
 
 } // namespace ui

@@ -1,8 +1,6 @@
 // Own word lists: loading a word file for the game, and the editor panel.
 #include "ui/gallows.h"
 
-#include TRAPELKA_FORM_HEADER
-
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -167,7 +165,7 @@ QFontDialog* TForm1::FontDialog1()
     m_fontDialog1->setProperty("lastFont", initial);
     addColourChoice(m_fontDialog1);
     // The window's text colour until the player chooses one.
-    m_fontDialog1->setProperty("lastColour", ui->Memo1->palette().color(QPalette::Text));
+    m_fontDialog1->setProperty("lastColour", m_form.Memo1->palette().color(QPalette::Text));
     return m_fontDialog1;
 }
 
@@ -192,8 +190,8 @@ void TForm1::Panel1Click()
     // Size first, then one pass over the bytes: a file of any size answers at once, and
     // what the memo takes it shows within a second.
     const std::string bytes = words::readEditorText(localPath(name), words::EditorCapacity, words::EditorLineCapacity);
-    ui->Memo1->setMemoText(QString::fromStdString(words::fromCp1250(bytes)));
-    ui->Edit1->setText(name);
+    m_form.Memo1->setMemoText(QString::fromStdString(words::fromCp1250(bytes)));
+    m_form.Edit1->setText(name);
 }
 
 // Gives the font and colour chosen to both texts. The dialog offers the ones chosen last;
@@ -209,7 +207,7 @@ void TForm1::Panel2Click()
     const QFont font = dialog->selectedFont();
     const QColor colour = colours->currentData().value<QColor>();
     dialog->setProperty("lastFont", font);
-    for (QPlainTextEdit* memo : {static_cast<QPlainTextEdit*>(ui->Memo1), ui->Memo2}) {
+    for (QPlainTextEdit* memo : {static_cast<QPlainTextEdit*>(m_form.Memo1), m_form.Memo2}) {
         memo->setFont(font);
         if (colour.isValid()) {
             QPalette palette = memo->palette();
@@ -228,9 +226,9 @@ void TForm1::Panel3Click()
     const QString name = chooseFile(SaveDialog1());
     if (name.isEmpty())
         return;
-    QString text = memoText(ui->Memo1);
+    QString text = memoText(m_form.Memo1);
     words::toCrLf(text);
     const std::string bytes = words::toCp1250(text.toStdString());
     words::saveEditorFile(localPath(name), bytes);
-    ui->Edit1->setText(name);
+    m_form.Edit1->setText(name);
 }

@@ -2,13 +2,13 @@
 // controls, and the menu's check marks and the spin edit read for the rules.
 #include "ui/gallows.h"
 
-#include TRAPELKA_FORM_HEADER
-
 #include <QLabel>
 #include <QPushButton>
 
 #include "game/keys.h"
 #include "ui/accessibility.h"
+#include "ui/widgets/gauge.h"
+#include "ui/widgets/picture.h"
 #include "ui/widgets/spinedit.h"
 #include "words/cp1250.h"
 
@@ -48,35 +48,36 @@ std::string shownMessage(std::string_view text, std::string_view word)
 void TForm1::syncFromModel()
 {
     const game::Model& model = m_game.model();
-    ui->Label2->setText(unicode(shownMask(model.mask, model.maskAlignment)));
-    ui->Label2->move(ui->Label2->x(), model.maskTop);
-    ui->Label2->setAlignment(Qt::AlignTop
-                             | (model.maskAlignment == game::Alignment::Left ? Qt::AlignLeft : Qt::AlignHCenter));
-    Picture* const parts[] = {ui->IMAGE0, ui->Image1, ui->Image2, ui->Image3, ui->Image4,  ui->Image5,
-                              ui->Image6, ui->Image7, ui->Image8, ui->Image9, ui->Image10, ui->Image11};
+    m_form.Label2->setText(unicode(shownMask(model.mask, model.maskAlignment)));
+    m_form.Label2->move(m_form.Label2->x(), model.maskTop);
+    m_form.Label2->setAlignment(Qt::AlignTop
+                                | (model.maskAlignment == game::Alignment::Left ? Qt::AlignLeft : Qt::AlignHCenter));
+    Picture* const parts[] = {m_form.IMAGE0, m_form.Image1, m_form.Image2,  m_form.Image3,
+                              m_form.Image4, m_form.Image5, m_form.Image6,  m_form.Image7,
+                              m_form.Image8, m_form.Image9, m_form.Image10, m_form.Image11};
     for (int k = 1; k <= game::LastPart; ++k)
         parts[k]->setVisible(model.parts[k]);
-    ui->Image11->resize(model.lastPartWidth, ui->Image11->height());
-    ui->Image15->setVisible(model.extraPart);
-    ui->Label4->setVisible(model.patches[game::OverPart8]);
-    ui->Label5->setVisible(model.patches[game::OverPart9]);
-    ui->Label6->setVisible(model.patches[game::OverPart10]);
-    ui->Label7->setVisible(model.patches[game::OverExtraPart]);
-    ui->Label8->setVisible(model.lastStepGuard);
-    ui->Image12->move(ui->Image12->x(), model.sunTop);
-    ui->Image14->setVisible(model.sunFace);
+    m_form.Image11->resize(model.lastPartWidth, m_form.Image11->height());
+    m_form.Image15->setVisible(model.extraPart);
+    m_form.Label4->setVisible(model.patches[game::OverPart8]);
+    m_form.Label5->setVisible(model.patches[game::OverPart9]);
+    m_form.Label6->setVisible(model.patches[game::OverPart10]);
+    m_form.Label7->setVisible(model.patches[game::OverExtraPart]);
+    m_form.Label8->setVisible(model.lastStepGuard);
+    m_form.Image12->move(m_form.Image12->x(), model.sunTop);
+    m_form.Image14->setVisible(model.sunFace);
     for (int i = 0; i < game::KeyCount; ++i) {
         // A focused key that hides itself hands the focus to the window.
         if (!model.keys[i] && m_keys[i]->hasFocus())
             setFocus(Qt::OtherFocusReason);
         m_keys[i]->setVisible(model.keys[i]);
     }
-    ui->Label3->setText(QString::number(model.finished));
-    ui->Gauge1->setMaxValue(model.wonGauge.maxValue());
-    ui->Gauge1->setProgress(model.wonGauge.progress());
-    ui->Gauge2->setMaxValue(model.finishedGauge.maxValue());
-    ui->Gauge2->setProgress(model.finishedGauge.progress());
-    ui::updateAccessibleState(*ui, model, difficulty());
+    m_form.Label3->setText(QString::number(model.finished));
+    m_form.Gauge1->setMaxValue(model.wonGauge.maxValue());
+    m_form.Gauge1->setProgress(model.wonGauge.progress());
+    m_form.Gauge2->setMaxValue(model.finishedGauge.maxValue());
+    m_form.Gauge2->setProgress(model.finishedGauge.progress());
+    ui::updateAccessibleState(m_form, model, difficulty());
 }
 
 void TForm1::message(game::MessageKind kind, std::string_view text, std::string_view word)
@@ -91,13 +92,13 @@ void TForm1::message(game::MessageKind kind, std::string_view text, std::string_
 QAction* TForm1::categoryItem(game::Category category) const
 {
     switch (category) {
-    case game::Category::Words: return ui->Slova1;
-    case game::Category::Cities: return ui->Msta1;
-    case game::Category::Names: return ui->Jmna1;
-    case game::Category::Computers: return ui->Pota1;
-    case game::Category::Nature: return ui->Faunaaflra1;
-    case game::Category::Custom: return ui->Vlastn1;
-    case game::Category::Proverbs: return ui->Pslov1;
+    case game::Category::Words: return m_form.Slova1;
+    case game::Category::Cities: return m_form.Msta1;
+    case game::Category::Names: return m_form.Jmna1;
+    case game::Category::Computers: return m_form.Pota1;
+    case game::Category::Nature: return m_form.Faunaaflra1;
+    case game::Category::Custom: return m_form.Vlastn1;
+    case game::Category::Proverbs: return m_form.Pslov1;
     }
     return nullptr;
 }
@@ -105,10 +106,10 @@ QAction* TForm1::categoryItem(game::Category category) const
 QAction* TForm1::difficultyItem(game::Difficulty difficulty) const
 {
     switch (difficulty) {
-    case game::Difficulty::TwoMisses: return ui->Prolidskslovnk1;
-    case game::Difficulty::SevenMisses: return ui->Prognie1;
-    case game::Difficulty::ElevenMisses: return ui->Prodti1;
-    case game::Difficulty::FifteenMisses: return ui->Obtnost1;
+    case game::Difficulty::TwoMisses: return m_form.Prolidskslovnk1;
+    case game::Difficulty::SevenMisses: return m_form.Prognie1;
+    case game::Difficulty::ElevenMisses: return m_form.Prodti1;
+    case game::Difficulty::FifteenMisses: return m_form.Obtnost1;
     }
     return nullptr;
 }
@@ -125,11 +126,11 @@ game::Difficulty TForm1::difficulty() const
     return game::Difficulty::ElevenMisses;
 }
 
-bool TForm1::soundsOn() const { return ui->Zvuky1->isChecked(); }
+bool TForm1::soundsOn() const { return m_form.Zvuky1->isChecked(); }
 
 // The whole number in the spin edit's text, also while the player is still typing it (a
 // run of digits too long for an int reads as its limit); 1, the minimum, for any other text.
-int TForm1::wordCount() const { return ui->SpinEdit1->typedValue(); }
+int TForm1::wordCount() const { return m_form.SpinEdit1->typedValue(); }
 
 void TForm1::checkCategory(game::Category category)
 {

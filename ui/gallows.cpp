@@ -1,7 +1,5 @@
 #include "ui/gallows.h"
 
-#include TRAPELKA_FORM_HEADER
-
 #include <QActionGroup>
 #include <QApplication>
 #include <QFile>
@@ -12,12 +10,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <exception>
 
 #include "game/keys.h"
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/messages.h"
 #include "ui/style.h"
+#include "ui/widgets/memo.h"
+#include "ui/widgets/picture.h"
 #include "words/cp1250.h"
 #include "words/errors.h"
 #include "words/editorfile.h"
@@ -39,30 +40,29 @@ constexpr std::array<void (TForm1::*)(), game::KeyCount> KeyHandlers{
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), m_boxes(std::move(boxes)),
-      m_game(*this, m_random, m_custom)
+    : QMainWindow(parent), m_boxes(std::move(boxes)), m_game(*this, m_random, m_custom)
 {
     ui::installFontSubstitutes();
-    ui->setupUi(this);
+    m_form = ui::setUpForm(*this);
     applyFormProperties();
     ui::applyLook(*this);
 
     for (int i = 0; i < game::KeyCount; ++i)
         m_keys[i] = findChild<QPushButton*>(latin1(game::LetterKeys[i].name));
-    for (QObject* child : ui->ClientArea->children())
+    for (QObject* child : m_form.ClientArea->children())
         if (auto* button = qobject_cast<QPushButton*>(child))
             m_pushButtons.append(button);
-    m_pushButtons << ui->Button1 << ui->Button2 << ui->Button3;
+    m_pushButtons << m_form.Button1 << m_form.Button2 << m_form.Button3;
     for (QPushButton* button : std::as_const(m_pushButtons))
         button->installEventFilter(this);
-    ui->ClientArea->installEventFilter(this);
+    m_form.ClientArea->installEventFilter(this);
 
     setWindowIcon(ui::windowIcon());
     loadHelpText();
     connectHandlers();
-    ui::describeForAccessibility(*ui);
-    ui::updateAccessibleState(*ui, m_game.model(), difficulty());
-    ui->A->setFocus();
+    ui::describeForAccessibility(m_form);
+    ui::updateAccessibleState(m_form, m_game.model(), difficulty());
+    m_form.A->setFocus();
 
     // The media players open their starting files once the window is built.
     m_sound.openStartingFiles();
@@ -108,7 +108,7 @@ void TForm1::applyFormProperties()
         if (widget->property("startHidden").toBool())
             widget->hide();
     }
-    ui->IMAGE0->setAutoSize(false);
+    m_form.IMAGE0->setAutoSize(false);
     const int width = property("clientWidth").toInt();
     const int height = property("clientHeight").toInt();
     resize(width, height + menuBar()->sizeHint().height());
@@ -123,33 +123,33 @@ void TForm1::connectHandlers()
     const auto onClick = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
         connect(sender, signal, this, [this, handler] { guarded([=, this] { (this->*handler)(); }); });
     };
-    onClick(ui->Button1, &QPushButton::clicked, &TForm1::Button1Click);
-    onClick(ui->Button2, &QPushButton::clicked, &TForm1::Button2Click);
-    onClick(ui->Button3, &QPushButton::clicked, &TForm1::Button3Click);
-    onClick(ui->Image17, &Picture::clicked, &TForm1::Panel1Click);
-    onClick(ui->Image18, &Picture::clicked, &TForm1::Panel2Click);
-    onClick(ui->Image16, &Picture::clicked, &TForm1::Panel3Click);
+    onClick(m_form.Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    onClick(m_form.Button2, &QPushButton::clicked, &TForm1::Button2Click);
+    onClick(m_form.Button3, &QPushButton::clicked, &TForm1::Button3Click);
+    onClick(m_form.Image17, &Picture::clicked, &TForm1::Panel1Click);
+    onClick(m_form.Image18, &Picture::clicked, &TForm1::Panel2Click);
+    onClick(m_form.Image16, &Picture::clicked, &TForm1::Panel3Click);
 
     const std::pair<QAction*, void (TForm1::*)()> commands[] = {
-        {ui->Odzatku1, &TForm1::Odzatku1Click},
-        {ui->Vytvoitvlastn1, &TForm1::Vytvoitvlastn1Click},
-        {ui->Zvuky1, &TForm1::Zvuky1Click},
-        {ui->Hudba1, &TForm1::Hudba1Click},
-        {ui->Konec1, &TForm1::Konec1Click},
-        {ui->Slova1, &TForm1::Slova1Click},
-        {ui->Msta1, &TForm1::Msta1Click},
-        {ui->Jmna1, &TForm1::Jmna1Click},
-        {ui->Pota1, &TForm1::Pota1Click},
-        {ui->Pslov1, &TForm1::Pslov1Click},
-        {ui->Faunaaflra1, &TForm1::Faunaaflra1Click},
-        {ui->Vlastn1, &TForm1::Vlastn1Click},
-        {ui->Obtnost1, &TForm1::Obtnost1Click},
-        {ui->Prodti1, &TForm1::Prodti1Click},
-        {ui->Prognie1, &TForm1::Prognie1Click},
-        {ui->Prolidskslovnk1, &TForm1::Prolidskslovnk1Click},
-        {ui->Kolikslovbudehdat1, &TForm1::Kolikslovbudehdat1Click},
-        {ui->Nvod1, &TForm1::Nvod1Click},
-        {ui->About1, &TForm1::About1Click},
+        {m_form.Odzatku1, &TForm1::Odzatku1Click},
+        {m_form.Vytvoitvlastn1, &TForm1::Vytvoitvlastn1Click},
+        {m_form.Zvuky1, &TForm1::Zvuky1Click},
+        {m_form.Hudba1, &TForm1::Hudba1Click},
+        {m_form.Konec1, &TForm1::Konec1Click},
+        {m_form.Slova1, &TForm1::Slova1Click},
+        {m_form.Msta1, &TForm1::Msta1Click},
+        {m_form.Jmna1, &TForm1::Jmna1Click},
+        {m_form.Pota1, &TForm1::Pota1Click},
+        {m_form.Pslov1, &TForm1::Pslov1Click},
+        {m_form.Faunaaflra1, &TForm1::Faunaaflra1Click},
+        {m_form.Vlastn1, &TForm1::Vlastn1Click},
+        {m_form.Obtnost1, &TForm1::Obtnost1Click},
+        {m_form.Prodti1, &TForm1::Prodti1Click},
+        {m_form.Prognie1, &TForm1::Prognie1Click},
+        {m_form.Prolidskslovnk1, &TForm1::Prolidskslovnk1Click},
+        {m_form.Kolikslovbudehdat1, &TForm1::Kolikslovbudehdat1Click},
+        {m_form.Nvod1, &TForm1::Nvod1Click},
+        {m_form.About1, &TForm1::About1Click},
     };
     // Plain names rather than a structured binding: clang before 16 cannot capture those.
     for (const auto& command : commands) {
@@ -166,8 +166,8 @@ void TForm1::connectHandlers()
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { updateDefaultFrames(now); });
 
     // The editor takes by a paste or a drop no more than it opens from a file.
-    ui->Memo1->setCapacity(qsizetype(words::EditorCapacity), qsizetype(words::EditorLineCapacity));
-    connect(ui->Memo1, &Memo::capacityExceeded, this, [this] { guarded([] { throw words::ETextTooLarge(); }); });
+    m_form.Memo1->setCapacity(qsizetype(words::EditorCapacity), qsizetype(words::EditorLineCapacity));
+    connect(m_form.Memo1, &Memo::capacityExceeded, this, [this] { guarded([] { throw words::ETextTooLarge(); }); });
 }
 
 bool TForm1::event(QEvent* event)
@@ -184,8 +184,8 @@ bool TForm1::event(QEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->ClientArea && event->type() == QEvent::Resize) {
-        ui->IMAGE0->resize(ui->ClientArea->size()); // the scene always fills the client area
+    if (watched == m_form.ClientArea && event->type() == QEvent::Resize) {
+        m_form.IMAGE0->resize(m_form.ClientArea->size()); // the scene always fills the client area
     } else if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -233,6 +233,18 @@ void TForm1::updateDefaultFrames(QWidget* focused)
         focusedButton = nullptr;
     for (QPushButton* button : std::as_const(m_pushButtons))
         button->setDefault(!focusedButton || button == focusedButton);
+}
+
+// No exception crosses Qt's frames: every handler runs in here.
+void TForm1::guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        syncFromModel();
+    } catch (const std::exception& error) {
+        syncFromModel();
+        m_boxes->show(ui::errorBox(QString::fromUtf8(error.what())));
+    }
 }
 
 void TForm1::FormActivate() { m_game.startPuzzle(); }

@@ -1,21 +1,21 @@
 #pragma once
 // The main window: shows the rules' model in the controls of the form description and
-// routes every event of the window to the rules.
+// routes every event of the window to the rules. What the form's names (the controls, the
+// handlers) mean for the player: ui/FORM-NAMES.md.
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "game/game.h"
 #include "game/random.h"
+#include "ui/formcontrols.h"
 #include "ui/messages.h"
 #include "ui/windowsound.h"
 #include "words/wordfile.h"
 
-namespace Ui {
-class TForm1;
-}
 class QAction;
 class QFileDialog;
 class QFontDialog;
@@ -87,8 +87,8 @@ private:
     // model's names meet the form's.
     void syncFromModel();
     // Runs a handler with the window's error guard: an error that leaves it is shown in
-    // the error box and the program goes on.
-    template <class F> void guarded(F&& handler);
+    // the error box and the program goes on; either way the controls are brought up to date.
+    void guarded(const std::function<void()>& handler);
 
     // game::Host, answered from the form's controls.
     void message(game::MessageKind kind, std::string_view text, std::string_view word) override;
@@ -116,7 +116,7 @@ private:
 
     // The players come first, so they outlive every control.
     ui::WindowSound m_sound;
-    std::unique_ptr<Ui::TForm1> ui;
+    ui::FormControls m_form; // the controls built from this program's layout; the window owns them
     std::unique_ptr<ui::Boxes> m_boxes;
     game::Random m_random;
     words::CustomWords m_custom;
@@ -129,5 +129,3 @@ private:
     QFileDialog* m_saveDialog1 = nullptr;
     QFontDialog* m_fontDialog1 = nullptr;
 };
-
-#include "ui/guard.h"

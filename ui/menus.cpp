@@ -1,9 +1,11 @@
-// The menu commands that change settings, restart or end the game, and the panels.
+// The menu commands that change settings, restart or end the game, and the panels; the
+// window's side of its sound: the cues, the music and the one-time sound set-up.
 #include "ui/gallows.h"
 
-#include TRAPELKA_FORM_HEADER
-
+#include <QAction>
 #include <QFile>
+#include <QGroupBox>
+#include <QPlainTextEdit>
 
 #include "ui/messages.h"
 #include "words/cp1250.h"
@@ -38,11 +40,20 @@ void TForm1::Prodti1Click() { chooseDifficulty(game::Difficulty::ElevenMisses); 
 void TForm1::Prognie1Click() { chooseDifficulty(game::Difficulty::SevenMisses); }
 void TForm1::Prolidskslovnk1Click() { chooseDifficulty(game::Difficulty::TwoMisses); }
 
-void TForm1::Kolikslovbudehdat1Click() { ui->GroupBox1->show(); }
+void TForm1::Zvuky1Click() { m_form.Zvuky1->setChecked(!m_form.Zvuky1->isChecked()); }
+
+// The check mark changes only once the request has returned.
+void TForm1::Hudba1Click() { m_form.Hudba1->setChecked(m_sound.toggleMusic(m_form.Hudba1->isChecked())); }
+
+void TForm1::setUpSound() { m_sound.setUp(); }
+
+void TForm1::cue(game::Cue cue) { m_sound.play(cue, m_random); }
+
+void TForm1::Kolikslovbudehdat1Click() { m_form.GroupBox1->show(); }
 
 void TForm1::Button1Click()
 {
-    ui->GroupBox1->hide();
+    m_form.GroupBox1->hide();
     m_game.applyWordCount();
 }
 
@@ -56,19 +67,19 @@ void TForm1::Konec1Click()
 
 void TForm1::Vytvoitvlastn1Click()
 {
-    ui->GroupBox2->move(ui->GroupBox2->x(), 0);
-    ui->GroupBox2->show();
+    m_form.GroupBox2->move(m_form.GroupBox2->x(), 0);
+    m_form.GroupBox2->show();
 }
 
-void TForm1::Button2Click() { ui->GroupBox2->hide(); }
+void TForm1::Button2Click() { m_form.GroupBox2->hide(); }
 
 void TForm1::Nvod1Click()
 {
-    ui->GroupBox3->move(ui->GroupBox3->x(), 0);
-    ui->GroupBox3->show();
+    m_form.GroupBox3->move(m_form.GroupBox3->x(), 0);
+    m_form.GroupBox3->show();
 }
 
-void TForm1::Button3Click() { ui->GroupBox3->hide(); }
+void TForm1::Button3Click() { m_form.GroupBox3->hide(); }
 
 void TForm1::About1Click()
 {
@@ -85,5 +96,5 @@ void TForm1::loadHelpText()
     QString text = QString::fromUtf8(file.readAll());
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
-    ui->Memo2->setPlainText(text);
+    m_form.Memo2->setPlainText(text);
 }

@@ -657,7 +657,7 @@ private slots:
         QTest::mouseClick(f().O, Qt::LeftButton); // a hit: its cue plays
         QCOMPARE(fx.boxes.size(), 1);
         QCOMPARE(f().Label2->text(), QStringLiteral("?O?O"));
-        QVERIFY(fx.MediaPlayer1().isOpen());
+        QVERIFY(fx.cues().isOpen());
         QCOMPARE(namesIn(dir->path()), filesBefore);
     }
 };

@@ -42,7 +42,7 @@ private slots:
         QTest::mouseClick(f.O, Qt::LeftButton); // a hit: cue 2, twice
         QCOMPARE(f.Label2->text(), QStringLiteral("?O?O"));
         QVERIFY(f.Image1->isVisible());
-        QVERIFY(fx.MediaPlayer1().isOpen());
+        QVERIFY(fx.cues().isOpen());
         QCOMPARE(sound::audioDriverName(), std::string("dummy")); // the silent stand-in
 
         f.Hudba1->trigger();

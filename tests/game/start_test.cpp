@@ -184,6 +184,23 @@ TEST_F(PuzzleStart, TheMaskShowsSpacesDigitsAndSignsAndHidesEverythingElse)
     EXPECT_EQ(game.model().mask, "??");
 }
 
+// Every byte value at every place of a step of sixteen and in the characters after the
+// last whole step: shown as itself when it is one of Shown, else as "?".
+TEST_F(PuzzleStart, EveryByteValueIsMaskedByTheSameRuleWhereverItStands)
+{
+    const std::string_view Shown = " *+,-./0123456789";
+    host.choose(Category::Custom);
+    custom.count = 1;
+    for (int value = 0; value < 256; ++value) {
+        const char c = static_cast<char>(value);
+        const std::size_t length = 2 * 16 + 5;
+        custom.words[0] = std::string(length, c);
+        game.startPuzzle();
+        const char expected = Shown.find(c) != std::string_view::npos ? c : '?';
+        EXPECT_EQ(game.model().mask, std::string(length, expected)) << "byte " << value;
+    }
+}
+
 TEST_F(PuzzleStart, ProverbsAreLeftAlignedLowerAndOtherWordsCentred)
 {
     host.choose(Category::Proverbs);

@@ -41,9 +41,9 @@ class SoundTest : public QObject {
     Window fx;
     QString home; // the folder the build wrote the sound files into
     std::unique_ptr<QTemporaryDir> temp;
-    QStringList cues;      // what MediaPlayer1 opens, plays and stops
+    QStringList cues;      // what the cue player opens, plays and stops
     QStringList cuePaths;  // the full name of every cue file opened
-    QStringList music;     // what MediaPlayer2 is told, with full names
+    QStringList music;     // what the music player is told, with full names
     QStringList cuesAtBox; // `cues` as it stood when the last box opened
     bool cueSoundingAtBox = false;
 
@@ -53,7 +53,7 @@ class SoundTest : public QObject {
     void create()
     {
         fx.create();
-        fx.MediaPlayer1().setObserver([this](const char* action, const std::string& file) {
+        fx.cues().setObserver([this](const char* action, const std::string& file) {
             const QString name = QString::fromStdString(file);
             if (qstrcmp(action, "close") == 0)
                 return; // every open closes the cue before; that is the player's own business
@@ -61,12 +61,12 @@ class SoundTest : public QObject {
             if (qstrcmp(action, "open") == 0)
                 cuePaths << name;
         });
-        fx.MediaPlayer2().setObserver([this](const char* action, const std::string& file) {
+        fx.music().setObserver([this](const char* action, const std::string& file) {
             music << QLatin1String(action) + QLatin1Char(' ') + QString::fromStdString(file);
         });
         fx.onBox = [this](const ui::BoxRequest&) {
             cuesAtBox = cues;
-            cueSoundingAtBox = fx.MediaPlayer1().isPlaying();
+            cueSoundingAtBox = fx.cues().isPlaying();
         };
     }
 
@@ -129,7 +129,7 @@ private slots:
         Window::click(f().A);
         QCOMPARE(cues, (QStringList{QStringLiteral("open ") + file, QStringLiteral("play ") + file}));
         QCOMPARE(cuePaths, QStringList{QDir(home).filePath(file)});
-        QVERIFY(fx.MediaPlayer1().isOpen());
+        QVERIFY(fx.cues().isOpen());
         QVERIFY(f().Image1->isVisible());
     }
 
@@ -251,8 +251,7 @@ private slots:
             Window::click(key);
         QCOMPARE(fx.boxes.size(), 2);
         QVERIFY(cues.isEmpty());
-        QCOMPARE(QFileInfo(QString::fromStdString(fx.MediaPlayer1().fileName())).fileName(),
-                 QStringLiteral("TRPTRP.WAV"));
+        QCOMPARE(QFileInfo(QString::fromStdString(fx.cues().fileName())).fileName(), QStringLiteral("TRPTRP.WAV"));
 
         music.clear();
         f().Hudba1->trigger();
@@ -269,20 +268,20 @@ private slots:
     void theFirstPuzzleStartFixesEverySoundPathInTheCurrentFolder()
     {
         create();
-        QCOMPARE(fx.MediaPlayer2().fileName(), std::string("TRAPELKA.MID"));
-        QVERIFY(fx.MusicPath().empty());
-        QVERIFY(std::all_of(fx.SoundPaths().begin(), fx.SoundPaths().end(), [](auto& p) { return p.empty(); }));
+        QCOMPARE(fx.music().fileName(), std::string("TRAPELKA.MID"));
+        QVERIFY(fx.musicPath().empty());
+        QVERIFY(std::all_of(fx.soundPaths().begin(), fx.soundPaths().end(), [](auto& p) { return p.empty(); }));
         QVERIFY(fx.show());
 
         const QString musicPath = QDir(home).filePath(QStringLiteral("TRAPELKA.MID"));
-        QCOMPARE(QString::fromStdString(fx.MediaPlayer2().fileName()), musicPath);
-        QCOMPARE(QString::fromStdString(fx.MusicPath()), musicPath);
+        QCOMPARE(QString::fromStdString(fx.music().fileName()), musicPath);
+        QCOMPARE(QString::fromStdString(fx.musicPath()), musicPath);
         // The file opened by its bare name at creation is opened again by its full path.
         QCOMPARE(music, (QStringList{QStringLiteral("close TRAPELKA.MID"), QStringLiteral("open ") + musicPath}));
-        QVERIFY(fx.MediaPlayer2().isOpen());
-        QVERIFY(!fx.MediaPlayer2().isPlaying()); // only "Hudba" starts the music
+        QVERIFY(fx.music().isOpen());
+        QVERIFY(!fx.music().isPlaying()); // only "Hudba" starts the music
         QStringList paths;
-        for (const std::string& path : fx.SoundPaths())
+        for (const std::string& path : fx.soundPaths())
             paths << QString::fromStdString(path);
         QStringList expected;
         for (const QString& name : cueFileNames())
@@ -297,7 +296,7 @@ private slots:
         clearCues();
         Window::click(f().A);
         QCOMPARE(cuePaths, QStringList{QDir(home).filePath(QStringLiteral("TRP1.WAV"))});
-        QCOMPARE(QString::fromStdString(fx.MediaPlayer2().fileName()), musicPath);
+        QCOMPARE(QString::fromStdString(fx.music().fileName()), musicPath);
         QCOMPARE(music.size(), 2); // no set-up again
         QVERIFY(fx.boxes.isEmpty());
     }
@@ -308,7 +307,7 @@ private slots:
         QVERIFY(fx.show());
         QVERIFY(sound::ensureAudioOutput());
         soundtest::MixerTicks ticks;
-        sound::MediaPlayer& player = fx.MediaPlayer2();
+        sound::MediaPlayer& player = fx.music();
         const QString musicPath = QDir(home).filePath(QStringLiteral("TRAPELKA.MID"));
         music.clear();
         QVERIFY(!f().Hudba1->isChecked());
@@ -354,7 +353,7 @@ private slots:
         QVERIFY(fx.show());
         QVERIFY(sound::ensureAudioOutput());
         soundtest::MixerTicks ticks;
-        sound::MediaPlayer& player = fx.MediaPlayer2();
+        sound::MediaPlayer& player = fx.music();
         music.clear();
 
         f().Hudba1->trigger();
@@ -394,7 +393,7 @@ private slots:
         QVERIFY(fx.mask().isEmpty()); // no word was drawn
         QVERIFY(fx.rules().currentWord().empty());
         QVERIFY(!fx.rules().isSoundSetUp());
-        QVERIFY(!fx.MediaPlayer2().isOpen());
+        QVERIFY(!fx.music().isOpen());
 
         // "Hudba" with nothing open is refused and its mark stays, either way.
         f().Hudba1->trigger();
@@ -420,9 +419,8 @@ private slots:
         QCOMPARE(fx.boxes.size(), 4);
         QVERIFY(!fx.mask().isEmpty());
         QVERIFY(fx.rules().isSoundSetUp());
-        QCOMPARE(QString::fromStdString(fx.MediaPlayer2().fileName()),
-                 QDir(home).filePath(QStringLiteral("TRAPELKA.MID")));
-        QVERIFY(fx.MediaPlayer2().isOpen());
+        QCOMPARE(QString::fromStdString(fx.music().fileName()), QDir(home).filePath(QStringLiteral("TRAPELKA.MID")));
+        QVERIFY(fx.music().isOpen());
         f().Hudba1->trigger();
         QVERIFY(f().Hudba1->isChecked());
         QCOMPARE(fx.boxes.size(), 4);
@@ -452,7 +450,7 @@ private slots:
         QVERIFY2(fx.boxes[0].text.startsWith(QStringLiteral("Cannot open ") + missing), qPrintable(fx.boxes[0].text));
         QVERIFY(fx.boxes[0].text.endsWith(QLatin1Char('.')));
         QVERIFY(cues.isEmpty());
-        QVERIFY(!fx.MediaPlayer1().isOpen());
+        QVERIFY(!fx.cues().isOpen());
         QVERIFY(f().Image11->isVisible()); // what the miss did before its sound stays done
         QVERIFY(f().B->isHidden());
         QCOMPARE(f().Label3->text(), QStringLiteral("0"));

@@ -85,10 +85,10 @@ public:
     game::Random& random() { return TForm1Probe::random(*w); }
     words::CustomWords& customWords() { return TForm1Probe::customWords(*w); }
     bool isActivated() const { return TForm1Probe::isActivated(*w); }
-    sound::MediaPlayer& MediaPlayer1() { return TForm1Probe::MediaPlayer1(*w); }
-    sound::MediaPlayer& MediaPlayer2() { return TForm1Probe::MediaPlayer2(*w); }
-    auto& SoundPaths() { return TForm1Probe::SoundPaths(*w); }
-    std::string& MusicPath() { return TForm1Probe::MusicPath(*w); }
+    sound::MediaPlayer& cues() { return TForm1Probe::cues(*w); }
+    sound::MediaPlayer& music() { return TForm1Probe::music(*w); }
+    auto& soundPaths() { return TForm1Probe::soundPaths(*w); }
+    std::string& musicPath() { return TForm1Probe::musicPath(*w); }
     void syncFromModel() { TForm1Probe::syncFromModel(*w); }
     template <class F> void guarded(F&& handler) { TForm1Probe::guarded(*w, std::forward<F>(handler)); }
 
