@@ -623,5 +623,5 @@ void FormsTest::menuItemIsInPlaceWithCaptionShortcutAndCheckMark()
     QVERIFY(!action->actionGroup());
 }
 
-TRAPELKA_TEST_MAIN("forms_test", FormsTest);
+TRAPELKA_TEST_MAIN(FormsTest);
 #include "forms_test.moc"

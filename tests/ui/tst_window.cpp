@@ -531,5 +531,5 @@ private slots:
     }
 };
 
-TRAPELKA_TEST_MAIN("tst_window", WindowTest);
+TRAPELKA_TEST_MAIN(WindowTest);
 #include "tst_window.moc"
