@@ -173,6 +173,7 @@ const Menu Menus[] = {
     {MEMBER(Obtnost2), "&Obtížnost"},
     {MEMBER(Npovda1), "&Nápověda"},
 };
+#undef MEMBER
 
 // What the form stores for the code that applies pixel font heights and colours; an empty
 // family means the control has no font of its own.

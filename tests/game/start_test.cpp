@@ -36,8 +36,6 @@ std::vector<CategoryList> builtInLists()
     };
 }
 
-} // namespace
-
 TEST_F(PuzzleStart, DrawsFromTheCheckedCategoryAtTheDrawnIndex)
 {
     struct Case {
@@ -266,8 +264,6 @@ TEST_F(PuzzleStart, AFailedSoundSetUpStopsTheStartAndIsRetriedNextTime)
     EXPECT_EQ(game.model().mask, "????");
 }
 
-namespace {
-
 struct EndCase {
     int won;
     int maxValue;
@@ -278,8 +274,6 @@ const EndCase EndCases[] = {
     {7, 10, "70"}, {2, 3, "66"}, {1, 20, "5"},  {0, 10, "0"}, {10, 10, "100"},
     {9, 10, "90"}, {1, 3, "33"}, {0, 0, "100"}, // MaxValue 0 holds Progress 0, so no division takes place
 };
-
-} // namespace
 
 TEST_F(PuzzleStart, GameEndReportsTheScoreThenResetsTheCounters)
 {
@@ -432,3 +426,5 @@ TEST(BuiltInWords, EveryEntryIsMaskedToItsLengthAndEveryHiddenCharacterHasAKey)
         }
     }
 }
+
+} // namespace
