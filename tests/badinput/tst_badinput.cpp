@@ -662,5 +662,5 @@ private slots:
     }
 };
 
-TRAPELKA_TEST_MAIN("tst_badinput", BadInputTest);
+TRAPELKA_TEST_MAIN(BadInputTest);
 #include "tst_badinput.moc"

@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-TRAPELKA_TEST_MAIN("tst_noaudio", NoAudioTest);
+TRAPELKA_TEST_MAIN(NoAudioTest);
 #include "tst_noaudio.moc"

@@ -272,5 +272,5 @@ private slots:
     }
 };
 
-TRAPELKA_TEST_MAIN("tst_accessibility", AccessibilityTest);
+TRAPELKA_TEST_MAIN(AccessibilityTest);
 #include "tst_accessibility.moc"

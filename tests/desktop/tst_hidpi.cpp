@@ -205,6 +205,6 @@ int hiDpiMain(int argc, char* argv[])
 
 } // namespace
 
-[[maybe_unused]] static const bool hiDpiTestAdded = testentry::add("tst_hidpi", &hiDpiMain);
+TRAPELKA_TEST_MAIN_FUNCTION(hiDpiMain);
 
 #include "tst_hidpi.moc"

@@ -173,6 +173,7 @@ const Menu Menus[] = {
     {MEMBER(Obtnost2), "&Obtížnost"},
     {MEMBER(Npovda1), "&Nápověda"},
 };
+#undef MEMBER
 
 // What the form stores for the code that applies pixel font heights and colours; an empty
 // family means the control has no font of its own.
@@ -623,5 +624,5 @@ void FormsTest::menuItemIsInPlaceWithCaptionShortcutAndCheckMark()
     QVERIFY(!action->actionGroup());
 }
 
-TRAPELKA_TEST_MAIN("forms_test", FormsTest);
+TRAPELKA_TEST_MAIN(FormsTest);
 #include "forms_test.moc"

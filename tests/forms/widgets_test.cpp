@@ -339,5 +339,5 @@ void WidgetsTest::highDensityScreenTakesTheDoubleSizeDrawing()
     QCOMPARE(picture.pixmap().devicePixelRatio(), 1.0);
 }
 
-TRAPELKA_TEST_MAIN("widgets_test", WidgetsTest);
+TRAPELKA_TEST_MAIN(WidgetsTest);
 #include "widgets_test.moc"

@@ -14,8 +14,6 @@ class Guess : public GameFixture, public ::testing::Test {};
 
 const std::string WinText = cp1250("Tentokrát se ti podařilo přežít, ale příště tě dostanu!");
 
-} // namespace
-
 // ---- hits and reveals ----------------------------------------------------------------
 
 struct HitCase {
@@ -237,3 +235,5 @@ TEST_F(Guess, TheWinTestReadsOnlyAsManyMaskCharactersAsTheWordHas)
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].model.mask, "KO??");
 }
+
+} // namespace

@@ -10,8 +10,6 @@ namespace {
 
 class LetterKeyGuesses : public GameFixture, public ::testing::Test {};
 
-} // namespace
-
 // A word of the key's own caption is won by that key alone; every other key misses it.
 TEST_F(LetterKeyGuesses, EachKeyWinsTheWordOfItsCaptionAndNoOtherKeyFindsIt)
 {
@@ -45,3 +43,5 @@ TEST(LetterKeys, AreFoundByTheirControlNames)
     EXPECT_EQ(keyIndex("L"), -1);
     EXPECT_EQ(keyIndex(""), -1);
 }
+
+} // namespace

@@ -17,8 +17,6 @@ std::string lossText(const std::string& word) { return cp1250("Cha chá! Neuhád
 const char* const MissKeys[] = {"A", "B", "C", "CW", "D", "DW", "E", "F", "G", "H", "I", "J", "K", "l", "M"};
 const char* const Unsolvable = "\xC4"; // Ä
 
-} // namespace
-
 // ---- misses: the figure of each difficulty ----------------------------------------------
 
 struct Step {
@@ -239,3 +237,5 @@ TEST_F(Loss, AHitWithTheFigureCompleteStillLoses)
     EXPECT_EQ(host.trace(), "cue4 msg:custom start");
     EXPECT_EQ(game.model().mask, "????");
 }
+
+} // namespace

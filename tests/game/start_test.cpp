@@ -36,8 +36,6 @@ std::vector<CategoryList> builtInLists()
     };
 }
 
-} // namespace
-
 TEST_F(PuzzleStart, DrawsFromTheCheckedCategoryAtTheDrawnIndex)
 {
     struct Case {
@@ -283,8 +281,6 @@ TEST_F(PuzzleStart, AFailedSoundSetUpStopsTheStartAndIsRetriedNextTime)
     EXPECT_EQ(game.model().mask, "????");
 }
 
-namespace {
-
 struct EndCase {
     int won;
     int maxValue;
@@ -295,8 +291,6 @@ const EndCase EndCases[] = {
     {7, 10, "70"}, {2, 3, "66"}, {1, 20, "5"},  {0, 10, "0"}, {10, 10, "100"},
     {9, 10, "90"}, {1, 3, "33"}, {0, 0, "100"}, // MaxValue 0 holds Progress 0, so no division takes place
 };
-
-} // namespace
 
 TEST_F(PuzzleStart, GameEndReportsTheScoreThenResetsTheCounters)
 {
@@ -449,3 +443,5 @@ TEST(BuiltInWords, EveryEntryIsMaskedToItsLengthAndEveryHiddenCharacterHasAKey)
         }
     }
 }
+
+} // namespace

@@ -3,6 +3,7 @@
 // layouts place them. Every check runs on the plain picture and on its "@2x" drawing.
 
 #include "tests/support/palette.h"
+#include "tests/support/testentry.h"
 #include "ui/pictures/pictures.h"
 
 #include <QColor>
@@ -404,10 +405,6 @@ void PicturesTest::denseScreensTakeTheDoubleDrawing()
     QVERIFY(QPixmap(pictures::file(QStringLiteral("NoSuchPicture"), 2.0)).isNull());
 }
 
-int runPicturesTest(int argc, char** argv)
-{
-    PicturesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TRAPELKA_TEST_MAIN(PicturesTest);
 
 #include "pictures_test.moc"

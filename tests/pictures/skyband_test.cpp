@@ -2,6 +2,7 @@
 // 72 for proverbs, so no cloud or bird may lie under either band or the mask would cut it.
 
 #include "tests/support/palette.h"
+#include "tests/support/testentry.h"
 #include "ui/pictures/pictures.h"
 
 #include <QImage>
@@ -61,10 +62,6 @@ private slots:
     }
 };
 
-int runSkyBandTest(int argc, char** argv)
-{
-    SkyBandTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TRAPELKA_TEST_MAIN(SkyBandTest);
 
 #include "skyband_test.moc"

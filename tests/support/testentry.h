@@ -1,6 +1,7 @@
-// Several Qt test classes share one program: each source adds an entry under its name, and
-// the program's main (testmain.cpp) runs the entry that its first argument names, passing
-// the remaining arguments on to Qt Test.
+// Several Qt test classes share one program: each source adds an entry under its own file
+// name without the extension ("tst_window"), and the program's main (testmain.cpp) runs the
+// entry that its first argument names, passing the remaining arguments on to Qt Test. The
+// CMake function trapelka_add_qt_test passes that same file name, so no name is written twice.
 #pragma once
 
 #include <QApplication>
@@ -10,8 +11,9 @@ namespace testentry {
 
 using Main = int (*)(int argc, char** argv);
 
-// Records `main` under `name`; returns true so that a source can call it from a static.
-bool add(const char* name, Main main);
+// Records `main` under the file name `source` (__FILE_NAME__) without its extension; returns
+// true so that a source can call it from a static.
+bool add(const char* source, Main main);
 
 // The name of the entry this program runs, for a test that starts the program once more.
 const char* running();
@@ -27,6 +29,11 @@ template <class Test> int qtestMain(int argc, char** argv)
 
 } // namespace testentry
 
-// Makes the program run `Test` when it is started with `name` as its first argument.
-#define TRAPELKA_TEST_MAIN(name, Test) \
-    [[maybe_unused]] static const bool trapelkaTestEntry##Test = testentry::add(name, &testentry::qtestMain<Test>)
+// Makes the program run `Test` when it is started with this source's name as its first argument.
+#define TRAPELKA_TEST_MAIN(Test)                                 \
+    [[maybe_unused]] static const bool trapelkaTestEntry##Test = \
+        testentry::add(__FILE_NAME__, &testentry::qtestMain<Test>)
+
+// The same for a source with a main of its own, which makes the application itself.
+#define TRAPELKA_TEST_MAIN_FUNCTION(main) \
+    [[maybe_unused]] static const bool trapelkaTestEntry##main = testentry::add(__FILE_NAME__, &main)

@@ -22,11 +22,13 @@ const char* runningName = "";
 
 const char* testentry::running() { return runningName; }
 
-bool testentry::add(const char* name, Main main)
+bool testentry::add(const char* source, Main main)
 {
+    const std::string file = source;
+    const std::string name = file.substr(0, file.rfind('.'));
     if (!entries().emplace(name, main).second) {
         // Two sources under one name: the program could not tell them apart.
-        std::fprintf(stderr, "two tests are named %s\n", name);
+        std::fprintf(stderr, "two tests are named %s\n", name.c_str());
         std::exit(2);
     }
     return true;

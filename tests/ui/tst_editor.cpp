@@ -776,5 +776,5 @@ private slots:
     }
 };
 
-TRAPELKA_TEST_MAIN("tst_editor", EditorTest);
+TRAPELKA_TEST_MAIN(EditorTest);
 #include "tst_editor.moc"

@@ -195,5 +195,5 @@ private slots:
     }
 };
 
-TRAPELKA_TEST_MAIN("tst_help", HelpTest);
+TRAPELKA_TEST_MAIN(HelpTest);
 #include "tst_help.moc"

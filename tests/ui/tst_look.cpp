@@ -178,5 +178,5 @@ private slots:
     }
 };
 
-TRAPELKA_TEST_MAIN("tst_look", LookTest);
+TRAPELKA_TEST_MAIN(LookTest);
 #include "tst_look.moc"

@@ -114,5 +114,5 @@ private slots:
     }
 };
 
-TRAPELKA_TEST_MAIN("tst_messages", MessagesTest);
+TRAPELKA_TEST_MAIN(MessagesTest);
 #include "tst_messages.moc"

@@ -471,5 +471,5 @@ private slots:
     }
 };
 
-TRAPELKA_TEST_MAIN("tst_sound", SoundTest);
+TRAPELKA_TEST_MAIN(SoundTest);
 #include "tst_sound.moc"

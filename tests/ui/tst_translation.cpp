@@ -75,5 +75,5 @@ private slots:
     }
 };
 
-TRAPELKA_TEST_MAIN("tst_translation", TranslationTest);
+TRAPELKA_TEST_MAIN(TranslationTest);
 #include "tst_translation.moc"

@@ -38,8 +38,6 @@ int countColour(const QImage& image, const QRect& area, QRgb colour)
     return found;
 }
 
-} // namespace
-
 // Each letter key on a word that holds its letters, and the mask after one click: a
 // swapped handler or a key that reveals another's letter shows here.
 struct KeyRow {
@@ -531,5 +529,7 @@ private slots:
     }
 };
 
-TRAPELKA_TEST_MAIN("tst_window", WindowTest);
+} // namespace
+
+TRAPELKA_TEST_MAIN(WindowTest);
 #include "tst_window.moc"

@@ -271,5 +271,5 @@ private slots:
     }
 };
 
-TRAPELKA_TEST_MAIN("tst_wordcount", WordCountTest);
+TRAPELKA_TEST_MAIN(WordCountTest);
 #include "tst_wordcount.moc"
