@@ -20,11 +20,16 @@ trap 'kill "$pid" 2>/dev/null; rm -rf "$scratch" "$scratch.log"' EXIT
 wid=$(x_wait_window '^Trapelka - Slova$' "$pid") || fail "the window did not map: $(cat "$scratch.log"; x_describe "$pid")"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 menu=$((HEIGHT - 400))
-click() { xdotool mousemove --window "$wid" "$1" $((menu + $2)) click 1; }
+click() { x_click "$wid" "$1" $((menu + $2)) || fail "a click did not reach the window: $(x_describe "$pid")"; }
 
-# "Soubor" > "Vytvořit vlastní" opens the editor; a word goes into its memo.
+# "Soubor" > "Vytvořit vlastní" opens the editor; a word goes into its memo. The click
+# waits until the menu has closed: while it is open, it takes the pointer.
+class=$(basename "$program")
 x_activate "$wid" || fail "the window did not become active: $(x_describe "$pid")"
-xdotool key --clearmodifiers alt+s Down Return
+xdotool key --clearmodifiers alt+s
+x_wait_shown "$class" 2 "$pid" || fail "the menu \"Soubor\" did not open: $(x_describe "$pid")"
+xdotool key Down Return
+x_wait_shown "$class" 1 "$pid" || fail "the menu \"Soubor\" did not close: $(x_describe "$pid")"
 click 100 100
 xdotool type --delay 20 KOLO
 # The save icon opens the save dialog, which opens in the current folder.

@@ -7,7 +7,10 @@
 #   x_session_check          one line and status 1 when the window manager has ended
 #   x_wait_window PATTERN PID
 #                            prints the first visible window whose name matches PATTERN
+#   x_wait_shown CLASS COUNT PID
+#                            waits until COUNT windows of the program CLASS are shown
 #   x_activate WINDOW        makes WINDOW the one the keyboard goes to
+#   x_click WINDOW X Y       clicks WINDOW at X, Y and waits until the click has reached it
 #   x_answer_box WINDOW PID  answers the box WINDOW with Enter, waits until PID has ended
 #   x_close WINDOW PID       asks WINDOW to close, waits until PID has ended
 #   x_describe PID           what PID and the display are doing, for a failure's output
@@ -93,6 +96,19 @@ x_wait_window() {
   return 1
 }
 
+# Waits until exactly COUNT windows of the class CLASS (the program's file name) are shown,
+# a menu's popup among them, so that input sent next meets the windows it is meant for;
+# fails when the process PID has ended first or the wait is over.
+x_wait_shown() {
+  local class=$1 count=$2 pid=$3 deadline=$((SECONDS + x_wait_seconds))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    [ "$(xdotool search --onlyvisible --classname "^$class\$" 2>/dev/null | grep -c .)" -eq "$count" ] && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits up to SECONDS for the process PID to end; true when it has.
 x_ended_within() {
   timeout "$2" tail -s 0.1 --pid="$1" -f /dev/null
@@ -111,6 +127,33 @@ x_activate() {
     sleep 0.1
   done
   return 1
+}
+
+# Returns once the window manager has handled everything sent to it before: it changes a
+# state of WINDOW on request (above the others, then back), and handles requests in order.
+x_wm_settled() {
+  local wid=$1 want deadline
+  for want in add remove; do
+    wmctrl -i -r "$wid" -b "$want,above" || return 1
+    deadline=$((SECONDS + x_wait_seconds))
+    while :; do
+      if xprop -id "$wid" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE; then
+        [ "$want" = add ] && break
+      else
+        [ "$want" = remove ] && break
+      fi
+      [ "$SECONDS" -lt "$deadline" ] || return 1
+      sleep 0.05
+    done
+  done
+}
+
+# Clicks WINDOW at X, Y (inside it) and returns once the click has reached the program.
+# The window manager takes every click on a window first (to activate it) and passes it
+# on when it gets to it, while keys go straight to the window: keys typed before it has
+# would reach the program before the click.
+x_click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1 && x_wm_settled "$1"
 }
 
 # Answers the box WINDOW of the process PID with Enter once it is the active window, and
