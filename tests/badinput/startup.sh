@@ -6,6 +6,7 @@
 # Without any audio device the game still starts, silently, and still checks its files.
 # Runs under run-under-x.sh. Usage: startup.sh PROGRAM SOUND_FOLDER
 set -uo pipefail
+source "$(dirname "$0")/../support/xsession.sh"
 program=$(realpath "$1") sounds=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -70,19 +71,6 @@ row() {
   fi
 }
 
-# Prints the id of the first visible window whose name matches, once there is one; gives
-# up when the process PID has ended or after a minute.
-wait_for_window() {
-  local pattern=$1 pid=$2 wid i
-  for ((i = 0; i < 600; i++)); do
-    wid=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1)
-    [ -n "$wid" ] && { echo "$wid"; return 0; }
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
 # Starts the program in the current folder. With an expected error text it waits for
 # the report, answers it and checks status 1 and the text; with "starts" it waits for
 # the game's window, closes it and checks status 0. Prints what it saw.
@@ -92,14 +80,15 @@ run_program() {
   local pid=$!
   if [ "$expected" = starts ]; then
     local wid
-    if ! wid=$(wait_for_window '^Trapelka - Slova$' "$pid"); then
+    if ! wid=$(x_wait_window '^Trapelka - Slova$' "$pid"); then
+      x_describe "$pid" >>"$log"
       kill "$pid" 2>/dev/null; wait "$pid"
       echo "the game window did not map"; return 1
     fi
-    wmctrl -i -c "$wid"
     # A game that does not end fails the row at once, with its output, rather than the
     # whole script at ctest's timeout.
-    if ! timeout 60 tail -s 0.1 --pid="$pid" -f /dev/null; then
+    if ! x_close "$wid" "$pid" 2>>"$log"; then
+      x_describe "$pid" >>"$log"
       kill "$pid" 2>/dev/null; wait "$pid"
       echo "still running a minute after the close request"; return 1
     fi
@@ -110,7 +99,8 @@ run_program() {
     return 0
   fi
   local box
-  if ! box=$(wait_for_window '^Application Error$' "$pid"); then
+  if ! box=$(x_wait_window '^Application Error$' "$pid"); then
+    x_describe "$pid" >>"$log"
     kill "$pid" 2>/dev/null; wait "$pid"
     echo "no last-resort report"; return 1
   fi
@@ -118,15 +108,11 @@ run_program() {
     kill "$pid" 2>/dev/null; wait "$pid"
     echo "the game window was shown"; return 1
   fi
-  # The window manager may refuse or delay the activation: answer again until the process
-  # has ended, never waiting on the activation for good.
-  local tries
-  for tries in 1 2 3 4 5 6 7 8 9 10; do
-    timeout 5 xdotool windowactivate --sync "$box" >/dev/null 2>&1
-    xdotool key --clearmodifiers Return 2>/dev/null
-    timeout 2 tail -s 0.1 --pid="$pid" -f /dev/null && break
-  done
-  kill -0 "$pid" 2>/dev/null && { kill "$pid"; wait "$pid"; echo "the report did not close on Enter"; return 1; }
+  if ! x_answer_box "$box" "$pid"; then
+    x_describe "$pid" >>"$log"
+    kill "$pid" 2>/dev/null; wait "$pid"
+    echo "the report did not close on Enter"; return 1
+  fi
   wait "$pid"; local status=$?
   [ "$status" -eq 1 ] || { echo "exit status $status, expected 1"; return 1; }
   local module

@@ -1,8 +1,9 @@
 // Bad input through the real main window: word files for "Vlastní" and for the editor
-// that are missing, folders, unreadable, binary, huge or endless; saves that cannot be
-// done; a cue file that is a folder; a cancelled font dialog. Each row ends in the
-// game's error box with its exact text (or in no box at all), the game goes on, and no
-// file is lost or left half-written.
+// that are missing, folders, unreadable, binary, huge or endless; saves killed half-way or
+// into a folder that takes no new file (the window's table of failed saves is in
+// tests/ui/tst_editor.cpp); a cue file that is a folder; a cancelled font dialog. Each row
+// ends in the game's error box with its exact text (or in no box at all), the game goes
+// on, and no file is lost or left half-written.
 #include <QTest>
 #include <QApplication>
 #include <QFileDialog>
@@ -22,12 +23,10 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "tests/support/asnobody.h"
-#include "tests/support/filesizelimit.h"
 #include "tests/support/testentry.h"
 #include "tests/ui/windowfixture.h"
 #include "game/cues.h"
@@ -112,8 +111,6 @@ QStringList namesIn(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-using testsupport::FileSizeLimit;
-
 enum class WordFile {
     Missing,
     MissingFolder,
@@ -127,7 +124,6 @@ enum class WordFile {
     EndlessDevice,
     FifoWithoutWriter
 };
-enum class SaveTarget { MissingFolder, ReadOnlyFile, FullDevice, FullDisk, NotInWindows1250 };
 enum class EditorFile {
     Missing,
     Folder,
@@ -361,82 +357,6 @@ private slots:
         QVERIFY(gameGoesOn());
     }
 
-    void aFailedSaveIsReportedAndLeavesTheOldFileWhole_data()
-    {
-        QTest::addColumn<int>("target");
-        QTest::addColumn<QString>("box"); // %1, where it stands, is the file's path
-        QTest::newRow("into a missing folder")
-            << int(SaveTarget::MissingFolder) << QStringLiteral("Cannot create file %1.");
-        QTest::newRow("over a read-only file")
-            << int(SaveTarget::ReadOnlyFile) << QStringLiteral("Cannot create file %1.");
-        QTest::newRow("onto a full device") << int(SaveTarget::FullDevice) << QStringLiteral("Stream write error.");
-        QTest::newRow("onto a full disk") << int(SaveTarget::FullDisk) << QStringLiteral("Stream write error.");
-        QTest::newRow("text that Windows-1250 cannot hold")
-            << int(SaveTarget::NotInWindows1250)
-            << QStringLiteral("Character \"中\" (U+4E2D) cannot be written in Windows-1250.");
-    }
-
-    void aFailedSaveIsReportedAndLeavesTheOldFileWhole()
-    {
-        QFETCH(int, target);
-        QFETCH(QString, box);
-        const QByteArray old = "STAR\xC9 SLOVO\r\n";
-        QString file = path(QStringLiteral("ulozit.KIL"));
-        QString text = QStringLiteral("PES\nKOČKA\nMYŠ");
-        f().Vytvoitvlastn1->trigger();
-        f().Edit1->setText(QStringLiteral("PŘEDTÍM.KIL"));
-        const QString edit1 = f().Edit1->text();
-        std::unique_ptr<FileSizeLimit> limit;
-
-        switch (SaveTarget(target)) {
-        case SaveTarget::MissingFolder: file = path(QStringLiteral("nikde/ulozit.KIL")); break;
-        case SaveTarget::ReadOnlyFile:
-            QVERIFY(writeFile(file, old));
-            if (::geteuid() == 0) {
-                if (!setImmutable(file, true))
-                    QSKIP("root writes any file, and this file system cannot make one immutable");
-            } else {
-                QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-            }
-            break;
-        case SaveTarget::FullDevice:
-            // A private node of the kernel's always-full device; the system's own is never touched.
-            file = path(QStringLiteral("plny"));
-            if (::mknod(QFile::encodeName(file).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
-                QSKIP("this process may not make device nodes");
-            break;
-        case SaveTarget::FullDisk:
-            QVERIFY(writeFile(file, old));
-            text = QString(64 * 1024, QLatin1Char('X'));
-            limit = std::make_unique<FileSizeLimit>(4096);
-            QVERIFY(limit->isSet());
-            break;
-        case SaveTarget::NotInWindows1250:
-            QVERIFY(writeFile(file, old));
-            text = QStringLiteral("PES\n中");
-            break;
-        }
-        f().Memo1->setPlainText(text);
-        // A device is not read: the full device gives endless zero bytes.
-        const bool device = SaveTarget(target) == SaveTarget::FullDevice;
-        const QByteArray before = device ? QByteArray() : readAll(file);
-        const QStringList filesBefore = namesIn(dir->path());
-
-        const bool taken = saveFromEditor(file);
-        limit.reset();
-
-        QVERIFY(taken);
-        QCOMPARE(boxesShown(), oneError(box.contains(QLatin1String("%1")) ? box.arg(file) : box));
-        QCOMPARE(f().Edit1->text(), edit1);
-        if (!device)
-            QCOMPARE(readAll(file), before);         // the old file is whole
-        QCOMPARE(namesIn(dir->path()), filesBefore); // and nothing was left beside it
-        QVERIFY(f().GroupBox2->isVisible());
-        QTest::mouseClick(f().Button2, Qt::LeftButton); // "Hotovo"
-        QVERIFY(f().GroupBox2->isHidden());
-        QVERIFY(gameGoesOn());
-    }
-
     // Opens the editor with `text` in it and saves that through the window into `file`;
     // true when the save dialog took the name.
     [[nodiscard]] bool saveThroughTheWindow(const QString& file, const QString& text)
@@ -454,8 +374,12 @@ private slots:
         const QString file = folder + QStringLiteral("/ulozit.KIL");
         QVERIFY(writeFile(file, QByteArray(4096, 'X')));
         if (::geteuid() == 0) {
-            if (!setImmutable(folder, true))
-                QSKIP("root writes into any folder, and this file system cannot make one immutable");
+            if (!setImmutable(folder, true)) {
+                // Root writes into any folder, and this file system cannot make one
+                // immutable: the test runs again in a child process as nobody.
+                QCOMPARE(testsupport::runAsNobody({testentry::running(), QTest::currentTestFunction()}), 0);
+                return;
+            }
         } else {
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         }

@@ -4,6 +4,7 @@
 # that folder, owned by the user; closing ends it with status 0. Run under X.
 # Usage: installed-save.sh PROGRAM
 set -uo pipefail
+source "$(dirname "$0")/../support/xsession.sh"
 program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 user=nobody
@@ -16,48 +17,37 @@ runuser -u "$user" -- env HOME="$scratch" XDG_RUNTIME_DIR= SDL_AUDIODRIVER=dummy
 pid=$!
 trap 'kill "$pid" 2>/dev/null; rm -rf "$scratch" "$scratch.log"' EXIT
 
-# The first visible window of that name, looked for until it shows or 20 s have passed.
-# Each search is a new one: a search that meets a window going away (a tooltip, a menu)
-# dies of X's BadWindow, and must not end the wait.
-find_window() {
-  local found
-  for _ in $(seq 200); do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-wid=$(find_window '^Trapelka - Slova$') || fail "the window did not map: $(cat "$scratch.log")"
+wid=$(x_wait_window '^Trapelka - Slova$' "$pid") || fail "the window did not map: $(cat "$scratch.log"; x_describe "$pid")"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 menu=$((HEIGHT - 400))
-click() { xdotool mousemove --window "$wid" "$1" $((menu + $2)) click 1; }
+click() { x_click "$wid" "$1" $((menu + $2)) || fail "a click did not reach the window: $(x_describe "$pid")"; }
 
-# "Soubor" > "Vytvořit vlastní" opens the editor; a word goes into its memo.
-timeout 5 xdotool windowactivate --sync "$wid" >/dev/null 2>&1
-xdotool key --clearmodifiers alt+s Down Return
+# "Soubor" > "Vytvořit vlastní" opens the editor; a word goes into its memo. The click
+# waits until the menu has closed: while it is open, it takes the pointer.
+class=$(basename "$program")
+x_activate "$wid" || fail "the window did not become active: $(x_describe "$pid")"
+xdotool key --clearmodifiers alt+s
+x_wait_shown "$class" 2 "$pid" || fail "the menu \"Soubor\" did not open: $(x_describe "$pid")"
+xdotool key Down Return
+x_wait_shown "$class" 1 "$pid" || fail "the menu \"Soubor\" did not close: $(x_describe "$pid")"
 click 100 100
 xdotool type --delay 20 KOLO
 # The save icon opens the save dialog, which opens in the current folder.
 click 179 356
-dialog=$(find_window '^(Save As|Uložit jako)$') || fail "the save dialog did not open"
-timeout 5 xdotool windowactivate --sync "$dialog" >/dev/null 2>&1
+dialog=$(x_wait_window '^(Save As|Uložit jako)$' "$pid") || fail "the save dialog did not open: $(x_describe "$pid")"
+x_activate "$dialog" || fail "the save dialog did not become active: $(x_describe "$pid")"
 xdotool type --delay 20 slova.KIL
 xdotool key Return
 saved=$scratch/slova.KIL
-timeout 10 bash -c "until [ -s '$saved' ]; do sleep 0.1; done" || fail "no word list in $scratch: $(ls -A "$scratch"; cat "$scratch.log")"
+timeout "$x_wait_seconds" bash -c "until [ -s '$saved' ]; do sleep 0.1; done" || fail "no word list in $scratch: $(ls -A "$scratch"; cat "$scratch.log")"
 [ "$(stat -c %U "$saved")" = "$user" ] || fail "$saved belongs to $(stat -c %U "$saved")"
 [ "$(tr -d '\r\n' <"$saved")" = KOLO ] || fail "the saved list holds: $(od -c "$saved")"
 
-# Closing asks nothing; the request is repeated while the window manager or the end of
-# the save dialog's loop may still swallow it, never waiting for good.
-closed=
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-  wmctrl -i -c "$wid" 2>/dev/null
-  timeout 2 tail -s 0.1 --pid="$pid" -f /dev/null && { closed=1; break; }
-done
-[ -n "$closed" ] || fail "still running after the close: $(cat "$scratch.log")"
+# Closing asks nothing. The request goes to the window once it is active again: while the
+# save dialog is open, the window takes no close request, as any window under a box, and
+# the window manager keeps the dialog active.
+x_activate "$wid" || fail "the window did not become active after the save: $(x_describe "$pid")"
+x_close "$wid" "$pid" || fail "still running after the close: $(cat "$scratch.log"; x_describe "$pid")"
 wait "$pid"; status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after closing: $(cat "$scratch.log")"
 echo "started by $user in $scratch without sounds there; the word list was saved there"

@@ -2,6 +2,7 @@
 // devices and FIFOs are respected, and temporary files of ended saves are cleaned up.
 #include "files/atomicsave.h"
 #include "tests/support/asnobody.h"
+#include "tests/support/failedsave.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/tempfolder.h"
 
@@ -10,8 +11,8 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,13 +23,13 @@ using namespace std::string_literals;
 using files::SaveProblem;
 using testsupport::folderEntries;
 using testsupport::readFile;
-using testsupport::TempDir;
+using testsupport::TempFolder;
 using testsupport::writeFile;
 using Entries = std::vector<std::string>;
 
 class SaveAtomically : public testing::Test {
 protected:
-    TempDir dir;
+    TempFolder dir;
 };
 
 TEST_F(SaveAtomically, WritesTheTextByteForByte)
@@ -100,26 +101,6 @@ TEST_F(SaveAtomically, WritesIntoAFifoInsteadOfReplacingIt)
     EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
-TEST_F(SaveAtomically, CannotCreateAFileInAMissingFolderAndCreatesNothing)
-{
-    EXPECT_EQ(files::saveAtomically(dir / "no-folder/s.KIL", "PES\r\n"), SaveProblem::CannotCreate);
-    EXPECT_TRUE(folderEntries(dir.path()).empty());
-}
-
-TEST_F(SaveAtomically, CannotReplaceAReadOnlyFileAndKeepsIt)
-{
-    writeFile(dir / "ro.KIL", "OLD\r\n");
-    fs::permissions(dir / "ro.KIL", fs::perms::owner_read);
-    if (::geteuid() == 0) {
-        // Root may write a read-only file: the test runs again as nobody.
-        EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
-        return;
-    }
-    EXPECT_EQ(files::saveAtomically(dir / "ro.KIL", "NEW"), SaveProblem::CannotCreate);
-    EXPECT_EQ(readFile(dir / "ro.KIL"), "OLD\r\n");
-    EXPECT_EQ(folderEntries(dir.path()), Entries{"ro.KIL"});
-}
-
 TEST_F(SaveAtomically, OverwritesAFileWhereItStandsInAFolderThatTakesNoNewFile)
 {
     writeFile(dir / "w.KIL", "A LONGER OLD TEXT\r\n");
@@ -135,46 +116,48 @@ TEST_F(SaveAtomically, OverwritesAFileWhereItStandsInAFolderThatTakesNoNewFile)
     EXPECT_EQ(folderEntries(dir.path()), Entries{"w.KIL"});
 }
 
-TEST_F(SaveAtomically, FailsToWriteToAFullDeviceAndLeavesTheDevice)
+// The saves that cannot be done, each with the problem it reports.
+struct FailedSaveCase {
+    const char* name;
+    testsupport::FailedSave kind;
+    SaveProblem problem;
+};
+
+const FailedSaveCase FailedSaveCases[] = {
+    {"IntoAMissingFolder", testsupport::FailedSave::MissingFolder, SaveProblem::CannotCreate},
+    {"OverAReadOnlyFile", testsupport::FailedSave::ReadOnlyFile, SaveProblem::CannotCreate},
+    {"OntoAFullDevice", testsupport::FailedSave::FullDevice, SaveProblem::WriteFailed},
+    {"OntoAFullDisk", testsupport::FailedSave::FullDisk, SaveProblem::WriteFailed},
+    {"IntoAPipeThatNobodyReads", testsupport::FailedSave::UnreadPipe, SaveProblem::CannotCreate},
+};
+
+void PrintTo(const FailedSaveCase& c, std::ostream* os) { *os << c.name; }
+
+class FailedSave : public testing::TestWithParam<FailedSaveCase> {
+protected:
+    TempFolder dir;
+};
+
+TEST_P(FailedSave, NamesItsProblemAndLeavesWhatWasThere)
 {
-    // A node of the "full" device (1, 7) of our own, so that a faulty save could only ever
-    // replace that node; without the right to make one, /dev/full is safe to use because
-    // only root may replace it.
-    std::string device = dir / "full";
-    if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) != 0) {
-        if (::geteuid() == 0)
-            GTEST_SKIP() << "cannot make a device node";
-        device = "/dev/full";
+    const testsupport::FailedSaveSetup setup = testsupport::prepareFailedSave(GetParam().kind, dir.path());
+    if (setup.needsOrdinaryUser) {
+        // Root would write here: the row runs again as nobody.
+        EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
+        return;
     }
-    struct stat before;
-    if (::stat(device.c_str(), &before) != 0 || !S_ISCHR(before.st_mode))
-        GTEST_SKIP() << "no full device";
-    EXPECT_EQ(files::saveAtomically(device, "PES\r\n"), SaveProblem::WriteFailed);
-    struct stat after;
-    ASSERT_EQ(::stat(device.c_str(), &after), 0);
-    EXPECT_TRUE(S_ISCHR(after.st_mode));
-    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    std::optional<testsupport::FileSizeLimit> full;
+    if (setup.fileSizeLimit != 0) {
+        full.emplace(setup.fileSizeLimit);
+        ASSERT_TRUE(full->isSet());
+    }
+    const SaveProblem problem = files::saveAtomically(setup.target, setup.text);
+    full.reset();
+    EXPECT_EQ(problem, GetParam().problem);
+    EXPECT_EQ(testsupport::whatAFailedSaveChanged(setup), "");
 }
 
-TEST_F(SaveAtomically, RefusesAFifoThatNobodyReadsAtOnce)
-{
-    const std::string fifo = dir / "pipe.KIL";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(files::saveAtomically(fifo, "PES\r\n"), SaveProblem::CannotCreate);
-    EXPECT_TRUE(fs::is_fifo(fifo));
-}
-
-TEST_F(SaveAtomically, FailedWriteKeepsTheOldFileWholeAndRemovesTheTemporaryFile)
-{
-    const std::string old = "OLD1\r\nOLD2\r\n";
-    writeFile(dir / "keep.KIL", old);
-    {
-        testsupport::FileSizeLimit limit(4096);
-        ASSERT_TRUE(limit.isSet());
-        EXPECT_EQ(files::saveAtomically(dir / "keep.KIL", std::string(100000, 'N')), SaveProblem::WriteFailed);
-    }
-    EXPECT_EQ(readFile(dir / "keep.KIL"), old);
-    EXPECT_EQ(folderEntries(dir.path()), Entries{"keep.KIL"});
-}
+INSTANTIATE_TEST_SUITE_P(Cases, FailedSave, testing::ValuesIn(FailedSaveCases),
+                         [](const testing::TestParamInfo<FailedSaveCase>& info) { return info.param.name; });
 
 } // namespace

@@ -15,12 +15,12 @@ namespace {
 namespace fs = std::filesystem;
 using files::FileProblem;
 using files::RegularFile;
-using testsupport::TempDir;
+using testsupport::TempFolder;
 using testsupport::writeFile;
 
 TEST(RegularFile, ReadsARegularFileWholeAfterWhatTheStringHolds)
 {
-    TempDir dir;
+    TempFolder dir;
     writeFile(dir / "w.KIL", std::string("PES\r\n\0KO\xC8KA", 11));
     RegularFile file(dir / "w.KIL");
     ASSERT_TRUE(file.isOpen());
@@ -34,7 +34,7 @@ TEST(RegularFile, ReadsARegularFileWholeAfterWhatTheStringHolds)
 
 TEST(RegularFile, ReadsAFileOfExactlyTheLimitAndRefusesOneByteMore)
 {
-    TempDir dir;
+    TempFolder dir;
     writeFile(dir / "ten", "0123456789");
     std::string bytes;
     EXPECT_EQ(RegularFile(dir / "ten").readAll(bytes, 10), FileProblem::None);
@@ -48,29 +48,29 @@ TEST(RegularFile, ReadsAFileOfExactlyTheLimitAndRefusesOneByteMore)
 
 struct Refusal {
     const char* name;
-    std::string (*makePath)(const TempDir&); // prepares the situation, returns the path to open
+    std::string (*makePath)(const TempFolder&); // prepares the situation, returns the path to open
     FileProblem problem;
     int error; // errno kept, or 0
 };
 
 const Refusal Refusals[] = {
-    {"MissingFile", [](const TempDir& d) { return d / "nothing"; }, FileProblem::CannotOpen, ENOENT},
-    {"MissingFolder", [](const TempDir& d) { return d / "no-folder/w.KIL"; }, FileProblem::CannotOpen, ENOENT},
+    {"MissingFile", [](const TempFolder& d) { return d / "nothing"; }, FileProblem::CannotOpen, ENOENT},
+    {"MissingFolder", [](const TempFolder& d) { return d / "no-folder/w.KIL"; }, FileProblem::CannotOpen, ENOENT},
     {"Folder",
-     [](const TempDir& d) {
+     [](const TempFolder& d) {
          fs::create_directory(d / "folder");
          return d / "folder";
      },
      FileProblem::Folder, 0},
     {"LinkToADevice",
-     [](const TempDir& d) {
+     [](const TempFolder& d) {
          fs::create_symlink("/dev/zero", d / "zero.KIL");
          return d / "zero.KIL";
      },
      FileProblem::Device, 0},
     // Opening a FIFO without a writer would wait for one; it is refused at once instead.
     {"FifoWithoutAWriter",
-     [](const TempDir& d) {
+     [](const TempFolder& d) {
          const std::string path = d / "fifo";
          EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
          return path;
@@ -84,7 +84,7 @@ class RegularFileRefusal : public testing::TestWithParam<Refusal> {};
 
 TEST_P(RegularFileRefusal, RefusesWhatCannotBeReadAsARegularFileAtOnce)
 {
-    TempDir dir;
+    TempFolder dir;
     RegularFile file(GetParam().makePath(dir));
     EXPECT_FALSE(file.isOpen());
     EXPECT_EQ(file.problem(), GetParam().problem);
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, RegularFileRefusal, testing::ValuesIn(Refusals),
 
 TEST(FileIdentity, TellsTheFileReadFromAnyOtherVersionOfIt)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir / "w.WAV";
     writeFile(path, "AB");
     const files::FileIdentity first = RegularFile(path).identity();
@@ -136,7 +136,7 @@ TEST(FolderOf, NamesTheFolderThatHoldsAPath)
 
 TEST(IsFolder, IsTrueForAFolderAndALinkToOneOnly)
 {
-    TempDir dir;
+    TempFolder dir;
     writeFile(dir / "file", "A");
     fs::create_directory(dir / "folder");
     fs::create_directory_symlink(dir / "folder", dir / "link");

@@ -3,6 +3,7 @@
 # a click on a letter key is handled, and closing ends the program with status 0.
 # Usage: smoke.sh PROGRAM RUNDIR play|missing-sound
 set -uo pipefail
+source "$(dirname "$0")/../support/xsession.sh"
 program=$1 rundir=$2 mode=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 export SDL_AUDIODRIVER=dummy
@@ -14,15 +15,9 @@ cd "$rundir"
 pid=$!
 
 if [ "$mode" = missing-sound ]; then
-  box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Application Error$' | head -n1) \
-    || fail "no last-resort report"
+  box=$(x_wait_window '^Application Error$' "$pid") || fail "no last-resort report: $(cat "$log"; x_describe "$pid")"
   xdotool search --onlyvisible --name '^Trapelka' >/dev/null && fail "the game window was shown"
-  # Answer the report with Enter; retry while the window manager is still busy.
-  for _ in $(seq 1 20); do
-    timeout 5 xdotool windowactivate --sync "$box" >/dev/null 2>&1
-    xdotool key --clearmodifiers Return
-    timeout 2 tail -s 0.1 --pid="$pid" -f /dev/null && break
-  done
+  x_answer_box "$box" "$pid" || fail "the report did not close on Enter: $(x_describe "$pid")"
   wait "$pid"; status=$?
   [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
   grep -q 'TRPTRP.WAV' "$log" || fail "the report does not name TRPTRP.WAV: $(cat "$log")"
@@ -30,8 +25,7 @@ if [ "$mode" = missing-sound ]; then
   exit 0
 fi
 
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trapelka - Slova$' | head -n1) \
-  || fail "the window did not map"
+wid=$(x_wait_window '^Trapelka - Slova$' "$pid") || fail "the window did not map: $(cat "$log"; x_describe "$pid")"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 case "$(basename "$program")" in
   gallows) cw=275 ch=400 key_x=12 key_y=321 ;;
@@ -54,8 +48,7 @@ for _ in $(seq 1 100); do
 done
 [ "$changed" = 1 ] || fail "the click on A changed nothing"
 
-wmctrl -i -c "$wid"
-timeout 20 tail -s 0.1 --pid="$pid" -f /dev/null || { kill "$pid"; fail "still running after the close"; }
+x_close "$wid" "$pid" || { x_describe "$pid"; kill "$pid"; fail "still running after the close: $(cat "$log")"; }
 wait "$pid"; status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after closing"
 echo "window ${WIDTH}x${HEIGHT} (menu $menu), click handled, closed with status 0"

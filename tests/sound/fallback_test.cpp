@@ -1,6 +1,7 @@
 // A machine without sound output (here: SDL asked for a driver that does not exist).
 // The game still opens and checks every file and plays into the null device.
 #include "tests/sound/fixtures.h"
+#include "tests/support/tempfolder.h"
 #include "sound/mediaplayer.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ TEST(NoSoundOutput, FallsBackToTheNullDeviceWhereSoundsStillOpenAndPlay)
 
 TEST(NoSoundOutput, FilesAreStillCheckedAtOpen)
 {
-    soundtest::TempFolder folder;
+    testsupport::TempFolder folder;
     MediaPlayer player;
     const std::string path = folder.write("TRAPELKA.MID", "not a MIDI file at all");
     player.setFileName(path);

@@ -2,13 +2,11 @@
 
 #include <SDL_mixer.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace soundtest {
 namespace {
@@ -90,33 +88,6 @@ std::string heldNoteMidi(int ticks)
 {
     return formatZeroMidi(std::string("\x00\xC0\x13\x00\x90\x3C\x64", 7) // church organ, middle C
                           + variableLength(static_cast<std::uint32_t>(ticks)) + std::string("\xFF\x2F\x00", 3));
-}
-
-TempFolder::TempFolder()
-{
-    static std::atomic<int> serial{0};
-    m_path = std::filesystem::temp_directory_path()
-             / ("trapelka-sound-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    std::filesystem::remove_all(m_path);
-    std::filesystem::create_directories(m_path);
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ignored);
-    std::filesystem::remove_all(m_path, ignored);
-}
-
-std::string TempFolder::write(const std::string& name, const std::string& bytes) const
-{
-    const auto target = path(name);
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush())
-        throw std::runtime_error("cannot write " + target.string());
-    return target.string();
 }
 
 MixerTicks::MixerTicks()

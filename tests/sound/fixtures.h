@@ -21,21 +21,6 @@ std::string oneNoteMidi(int ticks);
 // A format 0 MIDI file whose organ note is never released; its track ends after `ticks`.
 std::string heldNoteMidi(int ticks);
 
-// A fresh folder for fixture files, removed with everything in it at the end of the test.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::filesystem::path path(const std::string& name) const { return m_path / name; }
-    // Writes `bytes` to `name` and returns its full path.
-    std::string write(const std::string& name, const std::string& bytes) const;
-
-private:
-    std::filesystem::path m_path;
-};
-
 // Wakes the test whenever the audio device has taken one more buffer from the mixer, so
 // a test waits for the sound to move on without sleeping.
 class MixerTicks {

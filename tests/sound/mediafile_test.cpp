@@ -1,6 +1,7 @@
 // Checking sound files before a decoder sees them: reading, the wave chunk layout, and
 // the MIDI reader with its length through the tempo map.
 #include "tests/sound/fixtures.h"
+#include "tests/support/tempfolder.h"
 #include "tests/support/asnobody.h"
 #include "sound/mediafile.h"
 #include "sound/midifile.h"
@@ -267,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MidiFile, ::testing::ValuesIn(midiCases()),
 
 TEST(ReadMediaFile, ReadsTheWholeFile)
 {
-    soundtest::TempFolder folder;
+    testsupport::TempFolder folder;
     const std::string bytes = soundtest::toneWave(2.0); // larger than one read buffer
     const sound::FileContent content = sound::readMediaFile(folder.write("A.WAV", bytes));
     EXPECT_EQ(content.problem, "");
@@ -276,7 +277,7 @@ TEST(ReadMediaFile, ReadsTheWholeFile)
 
 TEST(ReadMediaFile, NamesWhyAFileCannotBeHad)
 {
-    soundtest::TempFolder folder;
+    testsupport::TempFolder folder;
     std::filesystem::create_directory(folder.path("D.WAV"));
     struct Case {
         std::string path;
@@ -303,7 +304,7 @@ TEST(ReadMediaFile, ReportsAFileItMayNotRead)
         EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
         return;
     }
-    soundtest::TempFolder folder;
+    testsupport::TempFolder folder;
     const std::string path = folder.write("LOCKED.WAV", soundtest::toneWave(0.1));
     std::filesystem::permissions(path, std::filesystem::perms::none);
     EXPECT_EQ(sound::readMediaFile(path).problem, "permission denied");

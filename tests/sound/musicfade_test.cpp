@@ -1,6 +1,7 @@
 // What the device is given when the music stops and goes on: SDL's disk driver writes
 // every buffer to a file, and the test reads the music's edges from it.
 #include "tests/sound/fixtures.h"
+#include "tests/support/tempfolder.h"
 #include "sound/mediaplayer.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ long soundFrom(const std::vector<std::int16_t>& s, long from)
 
 TEST(MusicOnTheDevice, FadesOnStopAndPlayCarriesACueWithoutClippingInShortPeriods)
 {
-    soundtest::TempFolder folder;
+    testsupport::TempFolder folder;
     const std::string output = folder.path("device.raw").string();
     // Set before the output opens. The disk driver takes buffers at the pace of a sound
     // card, so the music cannot run ahead of the test while the test is held up.

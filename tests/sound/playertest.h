@@ -3,6 +3,7 @@
 // record of what the observer is told, the device a sound goes to, a count of what is
 // decoded, and a fixture with the audio output open.
 #include "tests/sound/fixtures.h"
+#include "tests/support/tempfolder.h"
 #include "sound/mediaplayer.h"
 #include "sound/sdllibrary.h"
 
@@ -21,7 +22,7 @@ using sound::MediaPlayer;
 using soundtest::MixerTicks;
 using soundtest::readBytes;
 using soundtest::soundFolder;
-using soundtest::TempFolder;
+using testsupport::TempFolder;
 using Kind = MediaPlayer::Kind;
 using Seen = std::vector<std::pair<std::string, std::string>>;
 

@@ -1,6 +1,7 @@
 // The sound files that the build writes beside the programs: their names, their wave
 // format, their length and loudness, and the music's structure.
 #include "tests/sound/fixtures.h"
+#include "tests/support/tempfolder.h"
 #include "game/cuefiles.h"
 #include "sound/midifile.h"
 
@@ -200,7 +201,7 @@ TEST(SoundFiles, TheMusicPlaysHalfAMinuteOrMoreWithMelodyBassAndDrums)
 
 TEST(SoundFiles, TheToolWritesTheSameBytesOnEveryRun)
 {
-    soundtest::TempFolder folder;
+    testsupport::TempFolder folder;
     const std::string command = std::string("\"") + TRAPELKA_MAKESOUNDS + "\" \"" + folder.path("out").string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::vector<std::string> names{"TRAPELKA.MID"};
@@ -229,7 +230,7 @@ TEST(SoundFiles, TheToolListsExactlyTheFilesItWrites)
     expected.append(game::MusicFileName).append("\n");
     EXPECT_EQ(output, expected);
 
-    soundtest::TempFolder folder;
+    testsupport::TempFolder folder;
     const std::string write = std::string("\"") + TRAPELKA_MAKESOUNDS + "\" \"" + folder.path("out").string() + "\"";
     ASSERT_EQ(std::system(write.c_str()), 0);
     std::set<std::string> written;

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh folder in the temporary folder for one GoogleTest test, removed with all it
-// holds (even what was made read-only), and small helpers for the files in it.
+// The tests' one temporary folder: a fresh folder in the system's temporary folder for one
+// GoogleTest test, removed with all it holds (even what was made read-only), and small
+// helpers for the files in it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,15 +9,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace testsupport {
 
-class TempDir {
+class TempFolder {
 public:
-    TempDir()
+    TempFolder()
     {
         static std::atomic<int> counter = 0;
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -26,22 +28,38 @@ public:
             if (c == '/')
                 c = '_';
         m_path = std::filesystem::temp_directory_path() / name;
+        // What an ended process of the same number left there is no part of this test.
+        removeAll();
         std::filesystem::create_directories(m_path);
     }
-    ~TempDir()
-    {
-        namespace fs = std::filesystem;
-        std::error_code ec;
-        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(m_path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
+    ~TempFolder() { removeAll(); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
 
     std::string operator/(const std::string& name) const { return (m_path / name).string(); }
     const std::filesystem::path& path() const { return m_path; }
+    std::filesystem::path path(const std::string& name) const { return m_path / name; }
+    // Writes `bytes` to `name` and returns its full path; throws when it cannot.
+    std::string write(const std::string& name, const std::string& bytes) const
+    {
+        const std::string target = *this / name;
+        std::ofstream out(target, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out.flush())
+            throw std::runtime_error("cannot write " + target);
+        return target;
+    }
 
 private:
+    // Removes the folder with all it holds, also what a test made read-only.
+    void removeAll() const
+    {
+        std::error_code ignored;
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
+        std::filesystem::remove_all(m_path, ignored);
+    }
+
     std::filesystem::path m_path;
 };
 

@@ -1,6 +1,7 @@
 // The editor's file: its open with the line ends made one kind, its capacity, and its
 // save with the messages the player reads.
 #include "tests/support/asnobody.h"
+#include "tests/support/failedsave.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/tempfolder.h"
 #include "words/cp1250.h"
@@ -12,20 +13,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-using testsupport::folderEntries;
+using testsupport::FileSizeLimit;
 using testsupport::readFile;
-using testsupport::TempDir;
+using testsupport::TempFolder;
 using testsupport::writeFile;
 using words::CustomWords;
-using Entries = std::vector<std::string>;
 
 // The file as the editor shows it, with the CR LF line ends that its save writes.
 std::string readEditorFile(const std::string& path)
@@ -61,7 +61,7 @@ class ReadEditorFile : public testing::TestWithParam<EditorCase> {};
 
 TEST_P(ReadEditorFile, TurnsEveryLineEndIntoCrLf)
 {
-    TempDir dir;
+    TempFolder dir;
     writeFile(dir / "w.KIL", GetParam().onDisk);
     EXPECT_EQ(readEditorFile(dir / "w.KIL"), GetParam().inEditor);
 }
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadEditorFile, testing::ValuesIn(EditorCases),
 
 TEST(ReadEditorFileFailure, ReportsCannotOpenFileWithTheName)
 {
-    TempDir dir;
+    TempFolder dir;
     fs::create_directory(dir / "folder");
     for (const std::string& path : {dir / "missing.KIL", dir / "folder"}) {
         try {
@@ -85,7 +85,7 @@ TEST(ReadEditorFileFailure, ReportsCannotOpenFileWithTheName)
 
 TEST(ReadEditorFileFailure, RefusesWhatIsNoRegularFileAtOnce)
 {
-    TempDir dir;
+    TempFolder dir;
     fs::create_symlink("/dev/zero", dir / "zero.KIL");
     ASSERT_EQ(::mkfifo((dir / "fifo.KIL").c_str(), 0644), 0);
     for (const std::string& path : {dir / "zero.KIL", dir / "fifo.KIL"})
@@ -123,7 +123,7 @@ class ReadEditorCapacity : public testing::TestWithParam<CapacityCase> {};
 TEST_P(ReadEditorCapacity, RefusesTextBeyondTheCapacity)
 {
     const CapacityCase& c = GetParam();
-    TempDir dir;
+    TempFolder dir;
     writeFile(dir / "w.KIL", c.onDisk);
     if (c.fits) {
         EXPECT_LE(words::readEditorText(dir / "w.KIL", c.capacity, c.lineCapacity).size(), c.capacity);
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadEditorCapacity, testing::ValuesIn(CapacityCa
 
 class SaveEditorFile : public testing::Test {
 protected:
-    TempDir dir;
+    TempFolder dir;
 };
 
 TEST_F(SaveEditorFile, CzechTextSurvivesSaveAndOpen)
@@ -171,89 +171,58 @@ TEST_F(SaveEditorFile, LfOnlyFileIsOneEntryUntilTheEditorSavesItWithCrLf)
     EXPECT_EQ(custom.words[2], "OSEL");
 }
 
-TEST_F(SaveEditorFile, ReportsCannotCreateFileInAMissingFolderAndCreatesNothing)
-{
-    const std::string path = dir / "no-folder/s.KIL";
-    try {
-        words::saveEditorFile(path, "PES\r\n");
-        FAIL() << "no error";
-    } catch (const words::EFCreateError& e) {
-        EXPECT_EQ(e.what(), "Cannot create file " + path);
-    }
-    EXPECT_TRUE(folderEntries(dir.path()).empty());
-}
+// The saves that cannot be done, each with the error the player reads: "Cannot create
+// file" and the name when the file cannot be made or opened, else "Stream write error".
+struct FailedSaveCase {
+    const char* name;
+    testsupport::FailedSave kind;
+    bool cannotCreate;
+};
 
-TEST_F(SaveEditorFile, ReportsCannotCreateFileForAReadOnlyFileAndKeepsIt)
+const FailedSaveCase FailedSaveCases[] = {
+    {"IntoAMissingFolder", testsupport::FailedSave::MissingFolder, true},
+    {"OverAReadOnlyFile", testsupport::FailedSave::ReadOnlyFile, true},
+    {"OntoAFullDevice", testsupport::FailedSave::FullDevice, false},
+    {"OntoAFullDisk", testsupport::FailedSave::FullDisk, false},
+    {"IntoAPipeThatNobodyReads", testsupport::FailedSave::UnreadPipe, true},
+};
+
+void PrintTo(const FailedSaveCase& c, std::ostream* os) { *os << c.name; }
+
+class FailedEditorSave : public testing::TestWithParam<FailedSaveCase> {
+protected:
+    TempFolder dir;
+};
+
+TEST_P(FailedEditorSave, ReportsTheErrorThePlayerReadsAndLeavesWhatWasThere)
 {
-    writeFile(dir / "ro.KIL", "OLD\r\n");
-    fs::permissions(dir / "ro.KIL", fs::perms::owner_read);
-    if (::geteuid() == 0) {
-        // Root may write a read-only file: the test runs again as nobody.
+    const testsupport::FailedSaveSetup setup = testsupport::prepareFailedSave(GetParam().kind, dir.path());
+    if (setup.needsOrdinaryUser) {
+        // Root would write here: the row runs again as nobody.
         EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
         return;
     }
-    EXPECT_THROW(words::saveEditorFile(dir / "ro.KIL", "NEW"), words::EFCreateError);
-    EXPECT_EQ(readFile(dir / "ro.KIL"), "OLD\r\n");
-    EXPECT_EQ(folderEntries(dir.path()), Entries{"ro.KIL"});
-}
-
-TEST_F(SaveEditorFile, ReportsStreamWriteErrorOnAFullDeviceAndLeavesTheDevice)
-{
-    // A node of the "full" device (1, 7) of our own, so that a faulty save could only ever
-    // replace that node; without the right to make one, /dev/full is safe to use because
-    // only root may replace it.
-    std::string device = dir / "full";
-    if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) != 0) {
-        if (::geteuid() == 0)
-            GTEST_SKIP() << "cannot make a device node";
-        device = "/dev/full";
-    }
-    struct stat before;
-    if (::stat(device.c_str(), &before) != 0 || !S_ISCHR(before.st_mode))
-        GTEST_SKIP() << "no full device";
-    try {
-        words::saveEditorFile(device, "PES\r\n");
-        FAIL() << "no error";
-    } catch (const words::EWriteError& e) {
-        EXPECT_STREQ(e.what(), "Stream write error");
-    }
-    struct stat after;
-    ASSERT_EQ(::stat(device.c_str(), &after), 0);
-    EXPECT_TRUE(S_ISCHR(after.st_mode));
-    EXPECT_EQ(after.st_rdev, before.st_rdev);
-}
-
-TEST_F(SaveEditorFile, RefusesAFifoThatNobodyReadsAtOnce)
-{
-    const std::string fifo = dir / "pipe.KIL";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    try {
-        words::saveEditorFile(fifo, "PES\r\n");
-        FAIL() << "no error";
-    } catch (const words::EFCreateError& e) {
-        EXPECT_EQ(e.what(), "Cannot create file " + fifo);
-    }
-    EXPECT_TRUE(fs::is_fifo(fifo));
-}
-
-using testsupport::FileSizeLimit;
-
-TEST_F(SaveEditorFile, FailedWriteKeepsTheOldFileWholeAndRemovesTheTemporaryFile)
-{
-    const std::string old = "OLD1\r\nOLD2\r\n";
-    writeFile(dir / "keep.KIL", old);
+    std::string error = "no error";
     {
-        FileSizeLimit limit(4096);
-        ASSERT_TRUE(limit.isSet());
+        std::optional<FileSizeLimit> full;
+        if (setup.fileSizeLimit != 0) {
+            full.emplace(setup.fileSizeLimit);
+            ASSERT_TRUE(full->isSet());
+        }
         try {
-            words::saveEditorFile(dir / "keep.KIL", std::string(100000, 'N'));
-            FAIL() << "no error";
+            words::saveEditorFile(setup.target, setup.text);
+        } catch (const words::EFCreateError& e) {
+            error = std::string("EFCreateError: ") + e.what();
         } catch (const words::EWriteError& e) {
-            EXPECT_STREQ(e.what(), "Stream write error");
+            error = std::string("EWriteError: ") + e.what();
         }
     }
-    EXPECT_EQ(readFile(dir / "keep.KIL"), old);
-    EXPECT_EQ(folderEntries(dir.path()), Entries{"keep.KIL"});
+    EXPECT_EQ(error, GetParam().cannotCreate ? "EFCreateError: Cannot create file " + setup.target
+                                             : std::string("EWriteError: Stream write error"));
+    EXPECT_EQ(testsupport::whatAFailedSaveChanged(setup), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedEditorSave, testing::ValuesIn(FailedSaveCases),
+                         [](const testing::TestParamInfo<FailedSaveCase>& info) { return info.param.name; });
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-using testsupport::TempDir;
+using testsupport::TempFolder;
 using testsupport::writeFile;
 using words::CustomWords;
 using Entries = std::vector<std::string>;
@@ -102,7 +102,7 @@ protected:
         custom.count = slots;
     }
 
-    TempDir dir;
+    TempFolder dir;
     CustomWords custom;
 };
 
@@ -191,42 +191,42 @@ TEST_F(LoadWordFile, ReadsEntriesAndLineEndsThatStraddleLargeReadBlocks)
 
 struct OpenFailure {
     const char* name;
-    std::string (*makePath)(const TempDir&); // prepares the situation, returns the path to load
+    std::string (*makePath)(const TempFolder&); // prepares the situation, returns the path to load
     int code;
     const char* message;
 };
 
 const OpenFailure OpenFailures[] = {
-    {"MissingFile", [](const TempDir& d) { return d / "nothing.KIL"; }, 2, "File not found"},
-    {"MissingFolder", [](const TempDir& d) { return d / "no-folder/words.KIL"; }, 3, "Invalid filename"},
+    {"MissingFile", [](const TempFolder& d) { return d / "nothing.KIL"; }, 2, "File not found"},
+    {"MissingFolder", [](const TempFolder& d) { return d / "no-folder/words.KIL"; }, 3, "Invalid filename"},
     {"FileUsedAsFolder",
-     [](const TempDir& d) {
+     [](const TempFolder& d) {
          writeFile(d / "plain", "A");
          return d / "plain/words.KIL";
      },
      3, "Invalid filename"},
     {"Directory",
-     [](const TempDir& d) {
+     [](const TempFolder& d) {
          fs::create_directory(d / "folder.KIL");
          return d / "folder.KIL";
      },
      5, "File access denied"},
-    {"NameTooLong", [](const TempDir& d) { return d / std::string(300, 'N'); }, 206, "I/O error 206"},
+    {"NameTooLong", [](const TempFolder& d) { return d / std::string(300, 'N'); }, 206, "I/O error 206"},
     {"SymlinkLoop",
-     [](const TempDir& d) {
+     [](const TempFolder& d) {
          fs::create_symlink(d / "loop.KIL", d / "loop.KIL");
          return d / "loop.KIL";
      },
      1921, "I/O error 1921"},
     // Only regular files are read; neither of these may wait or fill the memory.
     {"LinkToDevZero",
-     [](const TempDir& d) {
+     [](const TempFolder& d) {
          fs::create_symlink("/dev/zero", d / "zero.KIL");
          return d / "zero.KIL";
      },
      5, "File access denied"},
     {"FifoWithoutAWriter",
-     [](const TempDir& d) {
+     [](const TempFolder& d) {
          const std::string path = d / "fifo.KIL";
          EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
          return path;
@@ -240,7 +240,7 @@ class LoadWordFileFailure : public testing::TestWithParam<OpenFailure> {};
 
 TEST_P(LoadWordFileFailure, ReportsTheWindowsErrorCodeAndLeavesCountZero)
 {
-    TempDir dir;
+    TempFolder dir;
     CustomWords custom;
     custom.words[0] = "KEPT";
     custom.count = 9;
