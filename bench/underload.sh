@@ -8,7 +8,7 @@
 #              ends with its run, and in any case after an hour
 #   -l LOG_DIR where each run's ctest output is kept (a new temporary folder)
 #   REGEX      the entries, as ctest -R takes them (all of them when left out)
-# Example, the scripted tests: bench/underload.sh build 'startup|smoke|desktop|badinput'
+# Example, the scripted tests: bench/underload.sh build '^(smoke|desktop|badinput)\.'
 set -uo pipefail
 runs=20 jobs=2 busy=$(nproc) logs=
 while getopts n:j:b:l: option; do
@@ -48,7 +48,7 @@ for ((run = 1; run <= runs; run++)); do
   log=$logs/run-$run.log
   ctest --test-dir "$build" -R "$regex" -j"$jobs" --output-on-failure >"$log" 2>&1
   stop_loops
-  # ctest's summary: "  486 - badinput.startup_gallows-large (Failed)"
+  # ctest's summary: "  486 - badinput.startup.large (Failed)"
   failures=$(sed -n '/^The following tests FAILED:/,$s/^[[:space:]]*[0-9]* - \(.*\) (.*)$/\1/p' "$log")
   while IFS= read -r name; do
     [ -n "$name" ] && failed[$name]=$((${failed[$name]:-0} + 1))
