@@ -188,7 +188,9 @@ TEST_F(Player, CuesOfTwoPlayersAndTheMusicSoundTogether)
     cue.setFileName(gameFile("TRPWIN3.WAV"));
     other.setFileName(gameFile("TRPKILL.WAV"));
     music.setFileName(gameFile("TRAPELKA.MID"));
-    for (MediaPlayer* p : {&cue, &other, &music}) {
+    // The music first: its first play decodes the MIDI file, which on a busy machine can
+    // take longer than a cue lasts, so both cues start only after it and still sound here.
+    for (MediaPlayer* p : {&music, &other, &cue}) {
         p->open();
         p->play();
     }
