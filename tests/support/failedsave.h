@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fileinspect.h"
+
 namespace testsupport {
 
 enum class FailedSave { MissingFolder, ReadOnlyFile, FullDevice, FullDisk, UnreadPipe };
@@ -30,21 +32,6 @@ struct FailedSaveSetup {
     std::string oldBytes;                   // the target's bytes, when it is a regular file
     dev_t deviceBefore = 0;                 // the target's device, when it is one
 };
-
-inline std::vector<std::string> sortedEntries(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-inline std::string fileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Makes the situation of `kind` in `folder`, which must exist. A full device is a node of
 // the kernel's "full" device (1, 7) of the test's own, so that a faulty save could only
@@ -84,11 +71,11 @@ inline FailedSaveSetup prepareFailedSave(FailedSave kind, const std::filesystem:
         ::mkfifo(s.target.c_str(), 0600);
         break;
     }
-    s.entriesBefore = sortedEntries(folder);
+    s.entriesBefore = folderEntries(folder);
     struct stat info {};
     if (::stat(s.target.c_str(), &info) == 0) {
         if (S_ISREG(info.st_mode))
-            s.oldBytes = fileBytes(s.target);
+            s.oldBytes = readFile(s.target);
         else if (S_ISCHR(info.st_mode))
             s.deviceBefore = info.st_rdev;
     }
@@ -100,11 +87,11 @@ inline FailedSaveSetup prepareFailedSave(FailedSave kind, const std::filesystem:
 inline std::string whatAFailedSaveChanged(const FailedSaveSetup& s)
 {
     std::string changes;
-    if (sortedEntries(s.folder) != s.entriesBefore)
+    if (folderEntries(s.folder) != s.entriesBefore)
         changes += "the folder's entries changed; ";
     struct stat info {};
     const bool exists = ::stat(s.target.c_str(), &info) == 0;
-    if (!s.oldBytes.empty() && (!exists || !S_ISREG(info.st_mode) || fileBytes(s.target) != s.oldBytes))
+    if (!s.oldBytes.empty() && (!exists || !S_ISREG(info.st_mode) || readFile(s.target) != s.oldBytes))
         changes += "the old file is not whole; ";
     if (s.deviceBefore != 0 && (!exists || !S_ISCHR(info.st_mode) || info.st_rdev != s.deviceBefore))
         changes += "the device was replaced; ";

@@ -4,6 +4,8 @@
 // helpers for the files in it.
 #include <gtest/gtest.h>
 
+#include "tests/support/fileinspect.h"
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -68,22 +70,6 @@ inline void writeFile(const std::string& path, const std::string& bytes)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
     ASSERT_TRUE(out.good()) << path;
-}
-
-inline std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The names in folder, sorted.
-inline std::vector<std::string> folderEntries(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 } // namespace testsupport
