@@ -150,8 +150,8 @@ x_wm_settled() {
 
 # Clicks WINDOW at X, Y (inside it) and returns once the click has reached the program.
 # The window manager takes every click on a window first (to activate it) and passes it
-# on when it gets to it, while keys go straight to the window: keys typed before it has
-# would reach the program before the click.
+# on when it gets to it, while keys go straight to the window: keys typed before then
+# would reach the program ahead of the click.
 x_click() {
   xdotool mousemove --window "$1" "$2" "$3" click 1 && x_wm_settled "$1"
 }
