@@ -21,8 +21,9 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, probe):
-    """Polls probe() until it gives a true value, for at most DEADLINE seconds."""
+def wait_for(what, probe, seen=None):
+    """Polls probe() until it gives a true value, for at most DEADLINE seconds; on failure
+    the line ends with what seen() says was there instead."""
     end = time.monotonic() + DEADLINE
     while time.monotonic() < end:
         try:
@@ -32,7 +33,7 @@ def wait_for(what, probe):
         if value:
             return value
         time.sleep(0.1)
-    fail("no " + what + " within %d s" % DEADLINE)
+    fail("no " + what + " within %d s" % DEADLINE + (" (" + seen() + ")" if seen else ""))
 
 
 def find(root, role, name):
@@ -45,6 +46,15 @@ def game_application():
         if app is not None and app.name == "gallows":
             return app
     return None
+
+
+def applications_seen(game):
+    try:
+        names = [app.name for app in pyatspi.Registry.getDesktop(0) if app is not None]
+    except Exception as error:
+        names = ["the registry did not answer: %s" % error]
+    state = "running" if game.poll() is None else "ended with status %d" % game.returncode
+    return "on the bus: %s; the game is %s" % (", ".join(names) or "nothing", state)
 
 
 def text_of(accessible):
@@ -68,7 +78,7 @@ def main():
     program, rundir = sys.argv[1], sys.argv[2]
     game = subprocess.Popen([program], cwd=rundir)
     try:
-        app = wait_for("application \"gallows\" on the bus", game_application)
+        app = wait_for("application \"gallows\" on the bus", game_application, lambda: applications_seen(game))
         mask = wait_for("mask \"Hledané slovo\"", lambda: find(app, pyatspi.ROLE_LABEL, "Hledané slovo"))
         figure = wait_for("picture \"Šibenice\"", lambda: find(app, pyatspi.ROLE_IMAGE, "Šibenice"))
         key = wait_for("key \"Písmeno A\"", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Písmeno A"))
