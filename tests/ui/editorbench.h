@@ -1,0 +1,67 @@
+#pragma once
+// What the tests of own word lists share: the real main window in a fresh folder of their
+// own, word files written and read there, and the dialogs of "Vlastní" and the editor
+// panel answered with a chosen file.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "tests/ui/windowfixture.h"
+#include "words/cp1250.h"
+
+namespace wintest {
+
+inline QByteArray cp1250(const QString& text)
+{
+    const std::string bytes = words::toCp1250(text.toStdString());
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+struct EditorBench {
+    Window fx;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    Controls& f() { return fx.f(); }
+    QString path(const QString& name) const { return dir->filePath(name); }
+
+    bool write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+    QByteArray read(const QString& name)
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    [[nodiscard]] bool loadForGame(const QString& file)
+    {
+        return answerFile(TForm1Probe::OpenDialog1(*fx.w), file, [&] { f().Vlastn1->trigger(); });
+    }
+    [[nodiscard]] bool openInEditor(const QString& file)
+    {
+        return answerFile(TForm1Probe::OpenDialog2(*fx.w), file, [&] { Window::click(f().Image17); });
+    }
+    [[nodiscard]] bool saveFromEditor(const QString& file)
+    {
+        return answerFile(TForm1Probe::SaveDialog1(*fx.w), file, [&] { Window::click(f().Image16); });
+    }
+    void showEditor() { f().Vytvoitvlastn1->trigger(); }
+    // Every name in the test's folder, hidden ones too, sorted.
+    QStringList entries() const
+    {
+        return QDir(dir->path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    }
+    // The running row as Qt Test selects it on its command line: "function:tag".
+    static std::string rowArgument()
+    {
+        return std::string(QTest::currentTestFunction()) + ':' + QTest::currentDataTag();
+    }
+};
+
+} // namespace wintest
