@@ -24,6 +24,21 @@ struct EditorBench {
     Window fx;
     std::unique_ptr<QTemporaryDir> dir;
 
+    // A fresh folder and the window shown; false when either could not be made.
+    [[nodiscard]] bool open()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        if (!dir->isValid())
+            return false;
+        fx.create();
+        return fx.show();
+    }
+    void close()
+    {
+        fx.destroy();
+        dir.reset();
+    }
+
     Controls& f() { return fx.f(); }
     QString path(const QString& name) const { return dir->filePath(name); }
 

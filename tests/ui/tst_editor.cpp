@@ -17,7 +17,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <unistd.h>
 
@@ -60,19 +59,8 @@ class EditorTest : public QObject, wintest::EditorBench {
     }
 
 private slots:
-    void init()
-    {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        fx.create();
-        QVERIFY(fx.show());
-    }
-
-    void cleanup()
-    {
-        fx.destroy();
-        dir.reset();
-    }
+    void init() { QVERIFY(open()); }
+    void cleanup() { close(); }
 
     // ---- "Vlastní" ----
 

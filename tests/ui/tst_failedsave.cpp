@@ -10,7 +10,6 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <optional>
 #include <string>
 
@@ -23,19 +22,8 @@ class FailedSaveTest : public QObject, wintest::EditorBench {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        fx.create();
-        QVERIFY(fx.show());
-    }
-
-    void cleanup()
-    {
-        fx.destroy();
-        dir.reset();
-    }
+    void init() { QVERIFY(open()); }
+    void cleanup() { close(); }
 
     // A save that cannot be done ends in one error box, and leaves the old file whole, the
     // editor's text and file name as they were, nothing new in the folder, and the game going on.
