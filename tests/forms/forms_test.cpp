@@ -13,12 +13,14 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "tests/forms/formsetup.h"
+#include "tests/support/controls.h"
+#include "tests/support/layout.h"
 #include "tests/support/testentry.h"
+#include "ui/formcontrols.h"
 
 namespace {
 
-const bool Large = formIsLarge();
+const bool Large = testsupport::largeLayout();
 
 template <typename T> T byLayout(T standard, T large) { return Large ? large : standard; }
 
@@ -276,10 +278,10 @@ private:
     QWidget* widget(const QString& name) const;
 
     QMainWindow m_window;
-    wintest::Controls m_ui; // the generated form class's members
+    wintest::Controls m_ui; // the controls as ui::setUpForm returns them
 };
 
-void FormsTest::initTestCase() { m_ui = setUpForm(m_window); }
+void FormsTest::initTestCase() { m_ui = wintest::Controls::of(ui::setUpForm(m_window)); }
 
 QWidget* FormsTest::widget(const QString& name) const
 {

@@ -1,0 +1,8 @@
+// Compiled into each Qt test program with its own TRAPELKA_LARGE_LAYOUT.
+#include "tests/support/layout.h"
+
+namespace testsupport {
+
+bool largeLayout() { return TRAPELKA_LARGE_LAYOUT; }
+
+} // namespace testsupport
