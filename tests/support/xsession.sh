@@ -20,6 +20,24 @@
 
 x_wait_seconds=${X_WAIT:-60}
 
+# Waits until the file FILE is there (-s: not empty, -e: there at all), while the process
+# PID, the server or window manager NAME logging to LOG, is running; else exits 99 with one
+# line saying which of the two went wrong.
+x_await_start() {
+  local test=$1 file=$2 pid=$3 name=$4 log=$5 deadline=$((SECONDS + x_wait_seconds))
+  until [ "$test" "$file" ]; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "FAIL: $name ended at its start: $(tr '\n' ' ' <"$log")" >&2
+      exit 99
+    fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "FAIL: $name was not ready within ${x_wait_seconds} s" >&2
+      exit 99
+    fi
+    sleep 0.05
+  done
+}
+
 # Starts Xvfb and openbox; returns once openbox has managed the windows already there and
 # is about to take new ones (its --startup command runs then). A program started earlier,
 # while openbox claims the screen, may map a window that openbox never takes, so that it
@@ -30,34 +48,12 @@ x_session_start() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$x_work/display" 2>"$x_work/xvfb.log" &
   x_server=$!
   # Xvfb writes its display number once it accepts clients.
-  local deadline=$((SECONDS + x_wait_seconds))
-  until [ -s "$x_work/display" ]; do
-    if ! kill -0 "$x_server" 2>/dev/null; then
-      echo "FAIL: the X server (Xvfb) ended at its start: $(tr '\n' ' ' <"$x_work/xvfb.log")" >&2
-      exit 99
-    fi
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "FAIL: the X server (Xvfb) took no clients within ${x_wait_seconds} s" >&2
-      exit 99
-    fi
-    sleep 0.05
-  done
+  x_await_start -s "$x_work/display" "$x_server" "the X server (Xvfb)" "$x_work/xvfb.log"
   export DISPLAY=":$(head -n1 "$x_work/display")"
 
   openbox --sm-disable --startup "touch '$x_work/wm-ready'" >"$x_work/openbox.log" 2>&1 &
   x_wm=$!
-  deadline=$((SECONDS + x_wait_seconds))
-  until [ -e "$x_work/wm-ready" ]; do
-    if ! kill -0 "$x_wm" 2>/dev/null; then
-      echo "FAIL: the window manager (openbox) ended at its start: $(tr '\n' ' ' <"$x_work/openbox.log")" >&2
-      exit 99
-    fi
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "FAIL: the window manager (openbox) was not ready within ${x_wait_seconds} s" >&2
-      exit 99
-    fi
-    sleep 0.05
-  done
+  x_await_start -e "$x_work/wm-ready" "$x_wm" "the window manager (openbox)" "$x_work/openbox.log"
 }
 
 x_session_end() {
