@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/fileinspect.h"
+#include "tests/support/readback.h"
 
 namespace testsupport {
 

@@ -4,7 +4,7 @@
 // helpers for the files in it.
 #include <gtest/gtest.h>
 
-#include "tests/support/fileinspect.h"
+#include "tests/support/readback.h"
 
 #include <algorithm>
 #include <atomic>
