@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
-#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -146,13 +145,9 @@ TEST_P(FailedSave, NamesItsProblemAndLeavesWhatWasThere)
         EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
         return;
     }
-    std::optional<testsupport::FileSizeLimit> full;
-    if (setup.fileSizeLimit != 0) {
-        full.emplace(setup.fileSizeLimit);
-        ASSERT_TRUE(full->isSet());
-    }
-    const SaveProblem problem = files::saveAtomically(setup.target, setup.text);
-    full.reset();
+    SaveProblem problem{};
+    ASSERT_TRUE(testsupport::withFileSizeLimit(setup.fileSizeLimit,
+                                               [&] { problem = files::saveAtomically(setup.target, setup.text); }));
     EXPECT_EQ(problem, GetParam().problem);
     EXPECT_EQ(testsupport::whatAFailedSaveChanged(setup), "");
 }

@@ -3,6 +3,8 @@
 // past it fails with EFBIG as on a full disk (the signal that would end the process is
 // ignored meanwhile).
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <sys/resource.h>
 
 namespace testsupport {
@@ -32,5 +34,19 @@ private:
     void (*m_oldHandler)(int) = SIG_DFL;
     bool m_set = false;
 };
+
+// Runs work with the largest file lowered to `bytes` (0: as it is); false, without running
+// it, when the limit could not be lowered.
+[[nodiscard]] inline bool withFileSizeLimit(rlim_t bytes, const std::function<void()>& work)
+{
+    std::optional<FileSizeLimit> limit;
+    if (bytes != 0) {
+        limit.emplace(bytes);
+        if (!limit->isSet())
+            return false;
+    }
+    work();
+    return true;
+}
 
 } // namespace testsupport

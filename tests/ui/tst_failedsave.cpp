@@ -14,7 +14,6 @@
 #include <string>
 
 using testsupport::FailedSave;
-using testsupport::FileSizeLimit;
 using wintest::cp1250;
 using wintest::Window;
 
@@ -73,14 +72,10 @@ private slots:
         f().Memo1->setPlainText(text);
         const QStringList filesBefore = entries();
 
-        {
-            std::optional<FileSizeLimit> full;
-            if (setup && setup->fileSizeLimit != 0) {
-                full.emplace(setup->fileSizeLimit);
-                QVERIFY(full->isSet());
-            }
-            QVERIFY(saveFromEditor(target));
-        }
+        bool answered = false;
+        QVERIFY(testsupport::withFileSizeLimit(setup ? setup->fileSizeLimit : 0,
+                                               [&] { answered = saveFromEditor(target); }));
+        QVERIFY(answered);
         QCOMPARE(fx.boxes.size(), 1);
         QCOMPARE(fx.boxes[0].kind, ui::BoxKind::Error);
         QCOMPARE(fx.boxes[0].caption, ui::applicationTitle());

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-using testsupport::FileSizeLimit;
 using testsupport::readFile;
 using testsupport::TempFolder;
 using testsupport::writeFile;
@@ -203,12 +201,7 @@ TEST_P(FailedEditorSave, ReportsTheErrorThePlayerReadsAndLeavesWhatWasThere)
         return;
     }
     std::string error = "no error";
-    {
-        std::optional<FileSizeLimit> full;
-        if (setup.fileSizeLimit != 0) {
-            full.emplace(setup.fileSizeLimit);
-            ASSERT_TRUE(full->isSet());
-        }
+    ASSERT_TRUE(testsupport::withFileSizeLimit(setup.fileSizeLimit, [&] {
         try {
             words::saveEditorFile(setup.target, setup.text);
         } catch (const words::EFCreateError& e) {
@@ -216,7 +209,7 @@ TEST_P(FailedEditorSave, ReportsTheErrorThePlayerReadsAndLeavesWhatWasThere)
         } catch (const words::EWriteError& e) {
             error = std::string("EWriteError: ") + e.what();
         }
-    }
+    }));
     EXPECT_EQ(error, GetParam().cannotCreate ? "EFCreateError: Cannot create file " + setup.target
                                              : std::string("EWriteError: Stream write error"));
     EXPECT_EQ(testsupport::whatAFailedSaveChanged(setup), "");
