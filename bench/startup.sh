@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Start-up measurement of both programs against the smallest Qt Widgets window, side by
-# side under one private X server (tests/smoke/run-under-x.sh): the time from exec to the
+# side under one private X server (tests/support/run-under-x.sh): the time from exec to the
 # first painted window (median of ROUNDS runs, the three programs taking turns), the
 # resident memory a second after that, and the CPU used while nobody touches the window
 # for IDLE seconds. Prints the figures, the ratios and the design's budgets.
@@ -16,7 +16,7 @@ for f in app/gallows app/gallows-large bench/bench_minimal_window bench/bench_fi
 done
 
 if [ -z "${TRAPELKA_UNDER_X:-}" ]; then
-  TRAPELKA_UNDER_X=1 exec "$root/tests/smoke/run-under-x.sh" "$0" "$build" "$rounds" "$idle"
+  TRAPELKA_UNDER_X=1 exec "$root/tests/support/run-under-x.sh" "$0" "$build" "$rounds" "$idle"
 fi
 
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy

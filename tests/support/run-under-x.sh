@@ -3,7 +3,7 @@
 # xsession.sh) and tears both down afterwards. Exit status: the command's; 99, after one
 # line, when the display or the window manager did not come up or the window manager ended.
 set -uo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../support/xsession.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 x_session_start
 "$@"
 status=$?

@@ -2,7 +2,7 @@
 # The CPU time (user + system) that building costs, from an empty build folder and without
 # a compiler cache: first the two programs as run.sh builds them, then everything that
 # test.sh builds in build/ (tests, fuzzers, benchmarks). Prints both and their ratio.
-# Usage: bench/buildcost.sh [SCRATCH]   (SCRATCH: where the two build folders are made)
+# Usage: scripts/buildcost.sh [SCRATCH]   (SCRATCH: where the two build folders are made)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 scratch=${1:-$(mktemp -d)}

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Runs chosen ctest entries again and again on a busy machine and prints, per test, how
 # many runs failed: a test that fails now and then shows up here, not in CI.
-# Usage: bench/underload.sh [-n RUNS] [-j JOBS] [-b BUSY] [-l LOG_DIR] BUILD_DIR [REGEX]
+# Usage: scripts/underload.sh [-n RUNS] [-j JOBS] [-b BUSY] [-l LOG_DIR] BUILD_DIR [REGEX]
 #   -n RUNS    how many times the entries run (20)
 #   -j JOBS    ctest's parallel jobs in each run (2)
 #   -b BUSY    busy loops kept running beside each run (the number of processors); each
 #              ends with its run, and in any case after an hour
 #   -l LOG_DIR where each run's ctest output is kept (a new temporary folder)
 #   REGEX      the entries, as ctest -R takes them (all of them when left out)
-# Example, the scripted tests: bench/underload.sh build '^(smoke|desktop|badinput)\.'
+# Example, the scripted tests: scripts/underload.sh build '^(smoke|desktop|badinput)\.'
 set -uo pipefail
 runs=20 jobs=2 busy=$(nproc) logs=
 while getopts n:j:b:l: option; do

@@ -10,7 +10,7 @@
 # The Maintainer comes from DEBFULLNAME and DEBEMAIL; when neither is set, both builds take
 # the package test's example packager. A compiler cache is used only when the environment
 # names one (CMAKE_CXX_COMPILER_LAUNCHER).
-# Usage: bench/reproducible.sh [SCRATCH]   (SCRATCH: where the clones are made; kept)
+# Usage: scripts/reproducible.sh [SCRATCH]   (SCRATCH: where the clones are made; kept)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
