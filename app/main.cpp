@@ -1,5 +1,6 @@
 // The standard-layout and the large-font programs share this start-up.
 #include <QApplication>
+
 #include <memory>
 
 #include "ui/gallows.h"

@@ -4,12 +4,11 @@
 // decoded once; what each cue still costs is its draw, one stat of its file to see that
 // it is unchanged, and the restart of the sound in the mixer.
 // Run it in the folder of the sound files (build/app).
-#include <benchmark/benchmark.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
 
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -17,8 +16,8 @@
 #include "game/cues.h"
 #include "game/random.h"
 #include "tests/support/recordedboxes.h"
-#include "ui/gallows.h"
 #include "tests/ui/formprobe.h"
+#include "ui/gallows.h"
 #include "ui/messages.h"
 
 namespace {

@@ -4,27 +4,26 @@
 // the wrap chosen, the text control laid out and painted) must stay well under a second
 // for every shape of text the memo holds; and a file beyond the memo's capacity is
 // refused at once.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <malloc.h>
 #include <map>
 #include <string>
-#include <malloc.h>
 #include <unistd.h>
 
 #include "ui/widgets/memo.h"
 #include "words/cp1250.h"
-#include "words/errors.h"
 #include "words/editorfile.h"
+#include "words/errors.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // (the most the game keeps; budget under 5 ms), splitting the same bytes in memory, and
 // a puzzle start with each category.
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

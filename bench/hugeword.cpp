@@ -10,15 +10,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "tests/support/recordedboxes.h"
-#include "ui/gallows.h"
 #include "tests/ui/formprobe.h"
+#include "ui/gallows.h"
 #include "ui/messages.h"
 #include "words/wordfile.h"
 

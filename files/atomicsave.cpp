@@ -1,7 +1,5 @@
 #include "files/atomicsave.h"
 
-#include "files/paths.h"
-
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -12,6 +10,8 @@
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "files/paths.h"
 
 namespace files {
 namespace {

@@ -6,12 +6,6 @@
 // only, and no temporary file is left beside it. The raw bytes are also given to
 // toCp1250 as UTF-8: it either refuses them with EEncodingError or converts them
 // without loss.
-#include "fuzz/fuzzsupport.h"
-#include "words/cp1250.h"
-#include "words/editorfile.h"
-#include "words/errors.h"
-#include "words/lineends.h"
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +15,12 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "fuzz/fuzzsupport.h"
+#include "words/cp1250.h"
+#include "words/editorfile.h"
+#include "words/errors.h"
+#include "words/lineends.h"
 
 namespace {
 

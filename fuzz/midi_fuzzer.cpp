@@ -2,14 +2,14 @@
 // without "MThd" is not a MIDI file, the counts stay within what the bytes can hold, the
 // length is finite and non-negative, and a file read without a fault has a known format
 // and timing and reads the same again.
-#include "fuzz/fuzzsupport.h"
-#include "sound/midifile.h"
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+
+#include "fuzz/fuzzsupport.h"
+#include "sound/midifile.h"
 
 namespace {
 

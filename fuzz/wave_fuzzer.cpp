@@ -3,9 +3,6 @@
 // file reads back byte for byte, a complete layout lies inside the file with its format
 // chunk before its data, and a plain wave has a finite, non-negative length that its
 // whole sample frames give.
-#include "fuzz/fuzzsupport.h"
-#include "sound/mediafile.h"
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +11,9 @@
 #include <string_view>
 #include <sys/mman.h>
 #include <unistd.h>
+
+#include "fuzz/fuzzsupport.h"
+#include "sound/mediafile.h"
 
 namespace {
 

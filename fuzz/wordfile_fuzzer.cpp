@@ -3,9 +3,6 @@
 // at most the slots' number of entries, no entry holds a CR or Ctrl-Z, the entries and
 // their line ends put back together give the text up to its first Ctrl-Z, and the file
 // reader stores exactly what the byte splitter returns and nothing beyond it.
-#include "fuzz/fuzzsupport.h"
-#include "words/wordfile.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +14,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
+
+#include "fuzz/fuzzsupport.h"
+#include "words/wordfile.h"
 
 namespace {
 

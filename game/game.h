@@ -2,6 +2,7 @@
 // The rules: puzzle start, guesses, misses, win and loss, game end.
 #include <string>
 #include <string_view>
+
 #include "game/categories.h"
 #include "game/cues.h"
 #include "game/model.h"

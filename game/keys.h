@@ -3,6 +3,7 @@
 // handler by the key's name, and the rules take its letters from here.
 #include <array>
 #include <string_view>
+
 #include "game/model.h"
 
 namespace game {

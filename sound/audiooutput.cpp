@@ -1,11 +1,11 @@
 #include "sound/audiooutput.h"
 
-#include "sound/sdllibrary.h"
-
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+
+#include "sound/sdllibrary.h"
 
 namespace sound::detail {
 namespace {

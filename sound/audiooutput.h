@@ -1,16 +1,16 @@
 #pragma once
 // The process's one audio output over SDL2_mixer, shared by every media player: opened at
 // the first need, closed at process exit. Used on the thread that uses the players.
-#include "sound/mixing.h"
-
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <deque>
 #include <limits>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include "sound/mixing.h"
 
 namespace sound::detail {
 

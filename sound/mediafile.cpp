@@ -1,9 +1,9 @@
 #include "sound/mediafile.h"
 
-#include "files/regularfile.h"
-
 #include <cerrno>
 #include <limits>
+
+#include "files/regularfile.h"
 
 namespace sound {
 namespace {

@@ -1,14 +1,13 @@
 #include "sound/mediaplayer.h"
 
-#include "sound/audiooutput.h"
-#include "sound/mediafile.h"
-#include "sound/midifile.h"
-
-#include "sound/sdllibrary.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <map>
+
+#include "sound/audiooutput.h"
+#include "sound/mediafile.h"
+#include "sound/midifile.h"
+#include "sound/sdllibrary.h"
 
 namespace sound {
 

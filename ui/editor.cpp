@@ -1,6 +1,4 @@
 // Own word lists: loading a word file for the game, and the editor panel.
-#include "ui/gallows.h"
-
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +13,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
+#include "ui/gallows.h"
 #include "ui/widgets/memo.h"
 #include "words/cp1250.h"
 #include "words/editorfile.h"

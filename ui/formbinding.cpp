@@ -1,12 +1,11 @@
 // The one place where the rules' model meets the form: the model written onto the
 // controls, and the menu's check marks and the spin edit read for the rules.
-#include "ui/gallows.h"
-
 #include <QLabel>
 #include <QPushButton>
 
 #include "game/keys.h"
 #include "ui/accessibility.h"
+#include "ui/gallows.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/picture.h"
 #include "ui/widgets/spinedit.h"

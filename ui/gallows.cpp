@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+
 #include <exception>
 
 #include "game/keys.h"
@@ -20,8 +21,8 @@
 #include "ui/widgets/memo.h"
 #include "ui/widgets/picture.h"
 #include "words/cp1250.h"
-#include "words/errors.h"
 #include "words/editorfile.h"
+#include "words/errors.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 // handlers) mean for the player: ui/FORM-NAMES.md.
 #include <QMainWindow>
 #include <QPointer>
+
 #include <array>
 #include <functional>
 #include <memory>

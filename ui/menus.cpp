@@ -1,12 +1,11 @@
 // The menu commands that change settings, restart or end the game, and the panels; the
 // window's side of its sound: the cues, the music and the one-time sound set-up.
-#include "ui/gallows.h"
-
 #include <QAction>
 #include <QFile>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
+#include "ui/gallows.h"
 #include "ui/messages.h"
 #include "words/cp1250.h"
 

@@ -10,10 +10,11 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+
 #include <algorithm>
-#include <cxxabi.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 

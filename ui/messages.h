@@ -1,6 +1,7 @@
 #pragma once
 // The game's modal boxes: message dialog, error box and the last-resort report.
 #include <QString>
+
 #include <exception>
 
 class QWidget;

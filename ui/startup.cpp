@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTranslator>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -1,6 +1,7 @@
 #include "ui/windowsound.h"
 
 #include <QCoreApplication>
+
 #include <filesystem>
 #include <system_error>
 

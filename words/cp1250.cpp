@@ -1,11 +1,11 @@
 #include "words/cp1250.h"
 
-#include "words/errors.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <iconv.h>
 #include <stdexcept>
+
+#include "words/errors.h"
 
 namespace words {
 namespace {

@@ -1,11 +1,11 @@
 #include "words/editorfile.h"
 
+#include <cstdint>
+
 #include "files/atomicsave.h"
 #include "files/regularfile.h"
 #include "words/errors.h"
 #include "words/lineends.h"
-
-#include <cstdint>
 
 namespace words {
 

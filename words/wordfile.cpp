@@ -1,14 +1,14 @@
 #include "words/wordfile.h"
 
-#include "files/paths.h"
-#include "files/regularfile.h"
-#include "words/errors.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
+
+#include "files/paths.h"
+#include "files/regularfile.h"
+#include "words/errors.h"
 
 namespace words {
 namespace {

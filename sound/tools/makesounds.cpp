@@ -1,10 +1,6 @@
 // Writes the game's cue sounds and its music into the folder named on the command line,
 // one file for each entry of the game's table of cue files; --list prints their names.
 // The output is the same, byte for byte, on every run.
-#include "sound/tools/cuesounds.h"
-#include "game/cuefiles.h"
-#include "sound/tools/tune.h"
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +8,10 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include "game/cuefiles.h"
+#include "sound/tools/cuesounds.h"
+#include "sound/tools/tune.h"
 
 namespace fs = std::filesystem;
 using namespace makesounds;

@@ -4,14 +4,15 @@
 // tests/ui/tst_editor.cpp); a cue file that is a folder; a cancelled font dialog. Each row
 // ends in the game's error box with its exact text (or in no box at all), the game goes
 // on, and no file is lost or left half-written.
-#include <QTest>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
@@ -26,11 +27,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "game/cues.h"
+#include "game/random.h"
 #include "tests/support/asnobody.h"
 #include "tests/support/testentry.h"
 #include "tests/ui/windowfixture.h"
-#include "game/cues.h"
-#include "game/random.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
 #include "words/cp1250.h"

@@ -1,10 +1,11 @@
 // A machine without any sound output (ctest names an audio driver that does not exist):
 // the real window still starts, plays every cue and the music into silence without a
 // box, and still checks its sound files.
-#include <QTest>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+
 #include <memory>
 
 #include "sound/mediaplayer.h"

@@ -1,12 +1,11 @@
 // What assistive technology reads from the real main window, through Qt's accessibility
 // interfaces: the letter keys, the mask, the gauges, the figure's misses left, the panels.
-#include "tests/support/testentry.h"
-#include "tests/ui/windowfixture.h"
-
 #include <QAccessible>
 #include <QGroupBox>
 #include <QMenuBar>
 
+#include "tests/support/testentry.h"
+#include "tests/ui/windowfixture.h"
 #include "ui/accessibility.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/picture.h"

@@ -2,13 +2,12 @@
 // doubles, every picture comes from its "@2x" drawing and is drawn pixel for pixel, so
 // sky and grass stay exact, edges stay sharp, and the figure shows detail that the
 // plain drawing upscaled lacks.
-#include "tests/support/palette.h"
-#include "tests/support/testentry.h"
-#include "tests/ui/windowfixture.h"
-
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "tests/support/palette.h"
+#include "tests/support/testentry.h"
+#include "tests/ui/windowfixture.h"
 #include "ui/pictures/pictures.h"
 #include "ui/widgets/picture.h"
 

@@ -1,19 +1,18 @@
 // The atomic save: the old file stays whole until the new one is complete, links, rights,
 // devices and FIFOs are respected, and temporary files of ended saves are cleaned up.
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "files/atomicsave.h"
 #include "tests/support/asnobody.h"
 #include "tests/support/failedsave.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/tempfolder.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <fcntl.h>
-#include <filesystem>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 

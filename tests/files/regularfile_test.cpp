@@ -1,14 +1,13 @@
 // The guarded reader: regular files only, bounded reads, and a file's identity.
-#include "files/paths.h"
-#include "files/regularfile.h"
-#include "tests/support/tempfolder.h"
-
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include "files/paths.h"
+#include "files/regularfile.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 

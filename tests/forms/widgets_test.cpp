@@ -4,9 +4,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include "tests/support/testentry.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/picture.h"
-#include "tests/support/testentry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/fake_host.h"
 #include "game/keys.h"
+#include "tests/game/fake_host.h"
 
 using namespace game;
 using namespace testing_game;

@@ -1,13 +1,13 @@
 #include <ctime>
+#include <gtest/gtest.h>
 #include <optional>
 #include <set>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "tests/game/fake_host.h"
 #include "game/cues.h"
 #include "game/random.h"
+#include "tests/game/fake_host.h"
 
 using namespace game;
 using testing_game::clockForFirstDraw;

@@ -2,10 +2,9 @@
 // Windows-1250 check, and joining a line-broken copy back to its original.
 #pragma once
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <fstream>
+#include <iconv.h>
 #include <iterator>
 #include <optional>
 #include <string>

@@ -1,14 +1,13 @@
 // The help text of both layouts: line counts, headings, indentation, facts, encoding, and how the
 // large-font text is broken.
-#include <gtest/gtest.h>
-
-#include "tests/help/help_lines.h"
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tests/help/help_lines.h"
 
 namespace {
 

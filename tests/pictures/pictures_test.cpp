@@ -2,10 +2,6 @@
 // and that the parts of the gallows and the figure build on one another where the two window
 // layouts place them. Every check runs on the plain picture and on its "@2x" drawing.
 
-#include "tests/support/palette.h"
-#include "tests/support/testentry.h"
-#include "ui/pictures/pictures.h"
-
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -15,6 +11,10 @@
 #include <QTest>
 
 #include <functional>
+
+#include "tests/support/palette.h"
+#include "tests/support/testentry.h"
+#include "ui/pictures/pictures.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The sky behind the mask: Label2 paints its whole rectangle blue from row 24, or from row
 // 72 for proverbs, so no cloud or bird may lie under either band or the mask would cut it.
 
-#include "tests/support/palette.h"
-#include "tests/support/testentry.h"
-#include "ui/pictures/pictures.h"
-
 #include <QImage>
 #include <QRect>
 #include <QTest>
+
+#include "tests/support/palette.h"
+#include "tests/support/testentry.h"
+#include "ui/pictures/pictures.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // A machine without sound output (here: SDL asked for a driver that does not exist).
 // The game still opens and checks every file and plays into the null device.
+#include <gtest/gtest.h>
+
+#include "sound/mediaplayer.h"
 #include "tests/sound/fixtures.h"
 #include "tests/support/tempfolder.h"
-#include "sound/mediaplayer.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "tests/sound/fixtures.h"
 
 #include <SDL_mixer.h>
-
 #include <chrono>
 #include <cmath>
 #include <fstream>

@@ -1,11 +1,10 @@
 // The audio library loads at the first sound played, not when the game's files are
 // opened at start-up. This program is linked without it on purpose.
-#include "sound/mediaplayer.h"
-
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <string>
+
+#include "sound/mediaplayer.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 // How loud the cue files are as a laptop's small speakers play them: each file measured
 // through a 200 Hz high-pass, the way `sox FILE -n highpass 200 stats` does.
-#include "tests/sound/fixtures.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include "tests/sound/fixtures.h"
 
 namespace {
 

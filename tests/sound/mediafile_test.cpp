@@ -1,17 +1,16 @@
 // Checking sound files before a decoder sees them: reading, the wave chunk layout, and
 // the MIDI reader with its length through the tempo map.
-#include "tests/sound/fixtures.h"
-#include "tests/support/tempfolder.h"
-#include "tests/support/asnobody.h"
-#include "sound/mediafile.h"
-#include "sound/midifile.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
+
+#include "sound/mediafile.h"
+#include "sound/midifile.h"
+#include "tests/sound/fixtures.h"
+#include "tests/support/asnobody.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // Opening in the media player: every game file, the failures with their texts, play and
 // stop with nothing open, and the device chosen by the extension.
-#include "tests/sound/playertest.h"
-#include "sound/midifile.h"
-
 #include <SDL_mixer.h>
+#include <csignal>
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include "sound/midifile.h"
+#include "tests/sound/playertest.h"
 
 namespace {
 

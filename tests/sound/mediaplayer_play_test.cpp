@@ -1,11 +1,10 @@
 // Playing in the media player over the null audio device: stop keeps the position, the
 // rewind after the end, one cue at a time, silence at close, and the observer.
-#include "tests/sound/playertest.h"
-
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-
 #include <memory>
+
+#include "tests/sound/playertest.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 // The last stage of the audio output on its own: the music's fade and the cues laid over
 // the music, on buffers made up in the test.
-#include "sound/mixing.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <vector>
+
+#include "sound/mixing.h"
 
 namespace {
 

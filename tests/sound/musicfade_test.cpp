@@ -1,20 +1,18 @@
 // What the device is given when the music stops and goes on: SDL's disk driver writes
 // every buffer to a file, and the test reads the music's edges from it.
-#include "tests/sound/fixtures.h"
-#include "tests/support/tempfolder.h"
-#include "sound/mediaplayer.h"
-
-#include <gtest/gtest.h>
-
 #include <SDL_mixer.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include "sound/mediaplayer.h"
+#include "tests/sound/fixtures.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 

@@ -2,18 +2,17 @@
 // What the media player tests share: the game's files, the error text of an action, a
 // record of what the observer is told, the device a sound goes to, a count of what is
 // decoded, and a fixture with the audio output open.
-#include "tests/sound/fixtures.h"
-#include "tests/support/tempfolder.h"
-#include "sound/mediaplayer.h"
-#include "sound/sdllibrary.h"
-
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "sound/mediaplayer.h"
+#include "sound/sdllibrary.h"
+#include "tests/sound/fixtures.h"
+#include "tests/support/tempfolder.h"
 
 namespace playertest {
 

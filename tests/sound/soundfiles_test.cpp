@@ -1,21 +1,20 @@
 // The sound files that the build writes beside the programs: their names, their wave
 // format, their length and loudness, and the music's structure.
-#include "tests/sound/fixtures.h"
-#include "tests/support/tempfolder.h"
-#include "game/cuefiles.h"
-#include "sound/midifile.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
-#include <sys/wait.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
+
+#include "game/cuefiles.h"
+#include "sound/midifile.h"
+#include "tests/sound/fixtures.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 

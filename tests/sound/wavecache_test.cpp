@@ -1,11 +1,10 @@
 // A wave file is read and decoded once and kept for later opens of the same file: what
 // the player answers must still follow the file on disk, changed, replaced or gone.
-#include "tests/sound/playertest.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+
+#include "tests/sound/playertest.h"
 
 namespace {
 

@@ -3,16 +3,15 @@
 // atomic save, the editor's file, the window): into a missing folder, over a read-only
 // file, onto a full device, onto a full disk, into a pipe that nobody reads. Whatever the
 // layer, such a save leaves what was there as it was and nothing beside it.
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <vector>
 
 #include "tests/support/readback.h"

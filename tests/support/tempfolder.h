@@ -2,19 +2,18 @@
 // The tests' one temporary folder: a fresh folder in the system's temporary folder for one
 // GoogleTest test, removed with all it holds (even what was made read-only), and small
 // helpers for the files in it.
-#include <gtest/gtest.h>
-
-#include "tests/support/readback.h"
-
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+#include "tests/support/readback.h"
 
 namespace testsupport {
 

@@ -1,11 +1,11 @@
 // The main of a program that holds several Qt test classes: `program NAME [Qt Test options]`.
-#include "tests/support/testentry.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "tests/support/testentry.h"
 
 namespace {
 

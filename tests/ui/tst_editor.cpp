@@ -1,24 +1,25 @@
 // Own word lists through the real main window: "Vlastní" loads a word file for the next
 // puzzles, and the editor panel opens, writes and saves word files and sets its font.
 // Every dialog is answered by the test from inside its modal loop.
-#include "tests/support/asnobody.h"
-#include "tests/support/testentry.h"
-#include "tests/ui/editorbench.h"
-#include "words/editorfile.h"
-
-#include <QClipboard>
-#include <QApplication>
-#include <QComboBox>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QCompleter>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFileDialog>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+
 #include <unistd.h>
+
+#include "tests/support/asnobody.h"
+#include "tests/support/testentry.h"
+#include "tests/ui/editorbench.h"
+#include "words/editorfile.h"
 
 using wintest::answerFile;
 using wintest::answerFont;

@@ -2,16 +2,17 @@
 // box, the old file whole, the editor's text and file name kept, and the game going on.
 // The scenarios are the file room's (tests/support/failedsave.h); nothing here depends on
 // the layout, so the table runs against one.
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <optional>
+#include <string>
+
 #include "tests/support/asnobody.h"
 #include "tests/support/failedsave.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/testentry.h"
 #include "tests/ui/editorbench.h"
-
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <optional>
-#include <string>
 
 using testsupport::FailedSave;
 using wintest::cp1250;

@@ -1,13 +1,13 @@
 // The help panel and the About box of the real main window: where the panel shows, the
 // text it holds, that the player cannot change it, that it keeps its place, and that
 // neither command touches the running puzzle.
-#include "tests/support/testentry.h"
-#include "tests/ui/windowfixture.h"
-
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+
+#include "tests/support/testentry.h"
+#include "tests/ui/windowfixture.h"
 
 using wintest::Window;
 

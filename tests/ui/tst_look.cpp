@@ -1,9 +1,9 @@
 // How the controls read on the blue sky, checked on the pixels the window draws: the
 // group boxes' frames and captions, the spin edit's buttons, the letter keys' corners and
 // default frame, the menus' check marks, and the text smoothing of the two headings.
-#include <QTest>
 #include <QMenu>
 #include <QSpinBox>
+#include <QTest>
 
 #include "tests/support/palette.h"
 #include "tests/support/testentry.h"

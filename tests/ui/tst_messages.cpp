@@ -1,10 +1,10 @@
 // The real message boxes on screen: the text wraps at half the screen width and no
 // earlier, the caption always fits, and the box stands in the middle of the screen.
-#include <QTest>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include "tests/support/testentry.h"

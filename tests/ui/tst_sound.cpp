@@ -1,15 +1,15 @@
 // Sound cues and music through the real main window: which file each game event opens
 // and plays, "Zvuky" and "Hudba", the set-up at the first puzzle start, and what the
 // player sees when a sound cannot be opened.
-#include "tests/support/testentry.h"
-#include "tests/ui/windowfixture.h"
-
 #include <QTemporaryDir>
+
 #include <filesystem>
 
-#include "tests/sound/fixtures.h" // MixerTicks and the short MIDI file of the media player's tests
 #include "game/cues.h"
 #include "sound/mediaplayer.h"
+#include "tests/sound/fixtures.h" // MixerTicks and the short MIDI file of the media player's tests
+#include "tests/support/testentry.h"
+#include "tests/ui/windowfixture.h"
 
 using wintest::Window;
 

@@ -1,13 +1,12 @@
 // With a Czech system locale the toolkit's own dialogs speak Czech once the start-up has
 // loaded the toolkit's translation, while the game's texts stay exactly as they are.
 // Runs with LANG=cs_CZ.UTF-8 and LC_ALL, LC_MESSAGES and LANGUAGE unset.
-#include "tests/support/testentry.h"
-#include "tests/ui/windowfixture.h"
-
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLocale>
 
+#include "tests/support/testentry.h"
+#include "tests/ui/windowfixture.h"
 #include "ui/startup.h"
 
 using wintest::Window;

@@ -1,12 +1,13 @@
 // The real main window on the offscreen platform: guesses by mouse and keyboard, the
 // activation, the menu commands, the boxes and what the player sees.
+#include <QFontDatabase>
+#include <QSpinBox>
+
+#include <set>
+
 #include "tests/support/palette.h"
 #include "tests/support/testentry.h"
 #include "tests/ui/windowfixture.h"
-
-#include <QFontDatabase>
-#include <QSpinBox>
-#include <set>
 
 using wintest::Window;
 

@@ -1,13 +1,14 @@
 // The word-count box of the real window, typed into key by key: while it has the focus it
 // takes any whole number and the rules read that number; when the focus moves on, a number
 // outside 1..10000 becomes the nearer bound, and the game ends at the count the box shows.
-#include "tests/support/testentry.h"
-#include "tests/ui/windowfixture.h"
-
 #include <QMenu>
 #include <QSpinBox>
+
 #include <algorithm>
 #include <climits>
+
+#include "tests/support/testentry.h"
+#include "tests/ui/windowfixture.h"
 
 using wintest::Window;
 

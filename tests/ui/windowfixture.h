@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,14 +1,13 @@
 // The built-in lists: sizes, exact entries, duplicates and the characters they use.
-#include "words/builtin.h"
-#include "words/cp1250.h"
-
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "words/builtin.h"
+#include "words/cp1250.h"
 
 namespace {
 

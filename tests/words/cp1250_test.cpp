@@ -1,10 +1,9 @@
 // Windows-1250 <-> UTF-8 conversion.
+#include <gtest/gtest.h>
+#include <string>
+
 #include "words/cp1250.h"
 #include "words/errors.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
 
 namespace {
 

@@ -1,5 +1,10 @@
 // The editor's file: its open with the line ends made one kind, its capacity, and its
 // save with the messages the player reads.
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "tests/support/asnobody.h"
 #include "tests/support/failedsave.h"
 #include "tests/support/filesizelimit.h"
@@ -9,12 +14,6 @@
 #include "words/errors.h"
 #include "words/lineends.h"
 #include "words/wordfile.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 

@@ -1,9 +1,8 @@
 // The one pair of line-end conversions: to LF for the editor's text, to CR LF for a save.
-#include "words/lineends.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
+
+#include "words/lineends.h"
 
 namespace {
 

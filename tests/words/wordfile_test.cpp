@@ -1,14 +1,13 @@
 // The .KIL word file: entry rules and loading for the game.
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "tests/support/asnobody.h"
 #include "tests/support/tempfolder.h"
 #include "words/errors.h"
 #include "words/wordfile.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 

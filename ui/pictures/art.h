@@ -2,10 +2,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
-
-#include <QRect>
 
 #include <functional>
 #include <vector>

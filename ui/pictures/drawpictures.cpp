@@ -2,12 +2,12 @@
 // its own size and again at double resolution as "<name>@2x.png", and the window icon also at
 // 128 and 256 pixels for desktop menus. Exits with 1 when a file cannot be written.
 
-#include "ui/pictures/art.h"
-
 #include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
+
+#include "ui/pictures/art.h"
 
 int main(int argc, char** argv)
 {

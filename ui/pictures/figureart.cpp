@@ -1,9 +1,9 @@
-#include "ui/pictures/art.h"
-#include "ui/pictures/pixelcanvas.h"
-
 #include <QTransform>
 
 #include <cmath>
+
+#include "ui/pictures/art.h"
+#include "ui/pictures/pixelcanvas.h"
 
 // The hanged man is drawn in coordinates relative to the top left of the head-and-torso part
 // (window 109,146 in the standard layout). Every part draws the whole man as he stands at its

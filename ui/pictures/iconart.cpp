@@ -1,7 +1,7 @@
+#include <cmath>
+
 #include "ui/pictures/art.h"
 #include "ui/pictures/pixelcanvas.h"
-
-#include <cmath>
 
 // Icons are designed on a 32-unit grid with a transparent background. The 32-pixel icons are
 // drawn pixel for pixel in flat colours; every larger one is drawn smoothly at four times its

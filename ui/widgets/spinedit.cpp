@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+
 #include <algorithm>
 #include <limits>
 #include <optional>
