@@ -1,12 +1,11 @@
 // Writes the game's cue sounds and its music into the folder named on the command line,
-// one file for each entry of the game's table of cue files; --list prints their names.
+// one file for each entry of the game's table of cue files.
 // The output is the same, byte for byte, on every run.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 #include "game/cuefiles.h"
@@ -58,14 +57,8 @@ Samples soundOf(const game::CueFile& file)
 int main(int argc, char* argv[])
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: makesounds FOLDER\n       makesounds --list\n");
+        std::fprintf(stderr, "usage: makesounds FOLDER\n");
         return 2;
-    }
-    if (std::string_view(argv[1]) == "--list") {
-        for (const game::CueFile& file : game::CueFiles)
-            std::printf("%.*s\n", static_cast<int>(file.name.size()), file.name.data());
-        std::printf("%.*s\n", static_cast<int>(game::MusicFileName.size()), game::MusicFileName.data());
-        return std::fflush(stdout) == 0 ? 0 : 1;
     }
     const fs::path folder = argv[1];
     std::error_code error;

@@ -203,43 +203,16 @@ TEST(SoundFiles, TheToolWritesTheSameBytesOnEveryRun)
     testsupport::TempFolder folder;
     const std::string command = std::string("\"") + TRAPELKA_MAKESOUNDS + "\" \"" + folder.path("out").string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    std::vector<std::string> names{"TRAPELKA.MID"};
+    std::set<std::string> names{"TRAPELKA.MID"};
     for (const Cue& cue : allCues())
-        names.push_back(cue.name);
+        names.insert(cue.name);
     for (const std::string& name : names)
         EXPECT_EQ(readBytes(folder.path("out") / name), readBytes(soundFolder() / name)) << name;
-}
-
-// The build learns the names of the files from --list: it must name exactly what the
-// tool writes, in the order of the game's table, the music last.
-TEST(SoundFiles, TheToolListsExactlyTheFilesItWrites)
-{
-    const std::string command = std::string("\"") + TRAPELKA_MAKESOUNDS + "\" --list";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    ASSERT_EQ(::pclose(pipe), 0);
-
-    std::string expected;
-    for (std::string_view name : game::SoundFileNames)
-        expected.append(name).append("\n");
-    expected.append(game::MusicFileName).append("\n");
-    EXPECT_EQ(output, expected);
-
-    testsupport::TempFolder folder;
-    const std::string write = std::string("\"") + TRAPELKA_MAKESOUNDS + "\" \"" + folder.path("out").string() + "\"";
-    ASSERT_EQ(std::system(write.c_str()), 0);
+    // Into a fresh folder it writes exactly these files, and nothing half-written.
     std::set<std::string> written;
     for (const auto& entry : fs::directory_iterator(folder.path("out")))
         written.insert(entry.path().filename().string());
-    std::set<std::string> listed;
-    for (std::size_t from = 0, end; (end = output.find('\n', from)) != std::string::npos; from = end + 1)
-        listed.insert(output.substr(from, end - from));
-    EXPECT_EQ(written, listed);
-    EXPECT_EQ(listed.size(), game::SoundFileCount + 1);
+    EXPECT_EQ(written, names);
 }
 
 TEST(SoundFiles, TheToolRefusesToRunWithoutAFolder)
