@@ -6,6 +6,7 @@
 #include "ui/gallows.h"
 #include "ui/messages.h"
 #include "ui/startup.h"
+#include "ui/windowsound.h"
 
 int main(int argc, char* argv[])
 {
@@ -16,7 +17,7 @@ int main(int argc, char* argv[])
     ui::installToolkitTranslation(*application);
     std::unique_ptr<TForm1> window;
     try {
-        window = std::make_unique<TForm1>();
+        window = std::make_unique<TForm1>(std::make_unique<ui::ScreenBoxes>(), std::make_unique<ui::WindowSound>());
     } catch (const std::exception& error) {
         // A window that cannot be built is never shown.
         ui::showLastResortReport(error);

@@ -19,15 +19,32 @@
 #include "tests/ui/formprobe.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
+#include "ui/windowsound.h"
 
 namespace {
 
 constexpr int Hits = 10000;
 
+// The window's real sound, with the cues it is asked to play counted on the way.
+class CountedSound : public ui::WindowSound {
+public:
+    explicit CountedSound(long long& cues) : m_cues(cues) {}
+    void playCue(std::size_t file) override
+    {
+        ++m_cues;
+        WindowSound::playCue(file);
+    }
+
+private:
+    long long& m_cues;
+};
+
 void GuessThatFindsItsLetter10000Times(benchmark::State& state)
 {
     const bool sounds = state.range(0) != 0;
-    auto window = std::make_unique<TForm1>(testsupport::boxesTo({})); // every box answered at once
+    long long cues = 0;
+    // Every box answered at once.
+    auto window = std::make_unique<TForm1>(testsupport::boxesTo({}), std::make_unique<CountedSound>(cues));
     window->show();
     while (!TForm1Probe::isActivated(*window))
         QApplication::processEvents();
@@ -37,9 +54,6 @@ void GuessThatFindsItsLetter10000Times(benchmark::State& state)
     form.Slova1->setChecked(false);
     form.Vlastn1->setChecked(true);
     form.Zvuky1->setChecked(sounds);
-    long long cues = 0;
-    TForm1Probe::cues(*window).setObserver(
-        [&cues](const char* action, const std::string&) { cues += std::string(action) == "play"; });
     for (auto _ : state) {
         state.PauseTiming();
         form.Odzatku1->trigger(); // a new puzzle with the word of 10 000 letters A
@@ -52,7 +66,6 @@ void GuessThatFindsItsLetter10000Times(benchmark::State& state)
             state.SkipWithError("not one cue per position");
         state.ResumeTiming();
     }
-    TForm1Probe::cues(*window).setObserver({});
     window.reset();
 }
 BENCHMARK(GuessThatFindsItsLetter10000Times)->ArgName("sounds")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -40,8 +40,8 @@ constexpr std::array<void (TForm1::*)(), game::KeyCount> KeyHandlers{
 
 } // namespace
 
-TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, QWidget* parent)
-    : QMainWindow(parent), m_boxes(std::move(boxes)), m_game(*this, m_random, m_custom)
+TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, std::unique_ptr<ui::SoundInterface> sound, QWidget* parent)
+    : QMainWindow(parent), m_sound(std::move(sound)), m_boxes(std::move(boxes)), m_game(*this, m_random, m_custom)
 {
     ui::installFontSubstitutes();
     m_form = ui::setUpForm(*this);
@@ -66,7 +66,7 @@ TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, QWidget* parent)
     m_form.A->setFocus();
 
     // The media players open their starting files once the window is built.
-    m_sound.openStartingFiles();
+    m_sound->openStartingFiles();
 }
 
 TForm1::~TForm1()

@@ -14,6 +14,7 @@
 #include "game/random.h"
 #include "ui/formcontrols.h"
 #include "ui/messages.h"
+#include "ui/soundinterface.h"
 #include "ui/windowsound.h"
 #include "words/wordfile.h"
 
@@ -27,10 +28,12 @@ class TForm1 : public QMainWindow, private game::Host {
     Q_OBJECT
 
 public:
-    // Builds the window from its form description and opens both media players;
+    // Builds the window from its form description and has `sound` open its starting files;
     // throws sound::EMCIDeviceError when a starting sound file cannot be opened. Every
-    // message, error and About box goes to `boxes`.
-    explicit TForm1(std::unique_ptr<ui::Boxes> boxes = std::make_unique<ui::ScreenBoxes>(), QWidget* parent = nullptr);
+    // message, error and About box goes to `boxes`; every cue and the music to `sound`.
+    explicit TForm1(std::unique_ptr<ui::Boxes> boxes = std::make_unique<ui::ScreenBoxes>(),
+                    std::unique_ptr<ui::SoundInterface> sound = std::make_unique<ui::WindowSound>(),
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The activation event's handler: starts a puzzle.
@@ -115,8 +118,8 @@ private:
     bool moveFocusAmongSiblings(QWidget* from, bool forward);
     void loadHelpText();
 
-    // The players come first, so they outlive every control.
-    ui::WindowSound m_sound;
+    // The sound comes first, so its players outlive every control.
+    std::unique_ptr<ui::SoundInterface> m_sound;
     ui::FormControls m_form; // the controls built from this program's layout; the window owns them
     std::unique_ptr<ui::Boxes> m_boxes;
     game::Random m_random;

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
+#include "game/cues.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
 #include "words/cp1250.h"
@@ -42,11 +43,25 @@ void TForm1::Prolidskslovnk1Click() { chooseDifficulty(game::Difficulty::TwoMiss
 void TForm1::Zvuky1Click() { m_form.Zvuky1->setChecked(!m_form.Zvuky1->isChecked()); }
 
 // The check mark changes only once the request has returned.
-void TForm1::Hudba1Click() { m_form.Hudba1->setChecked(m_sound.toggleMusic(m_form.Hudba1->isChecked())); }
+void TForm1::Hudba1Click()
+{
+    const bool playing = m_form.Hudba1->isChecked();
+    if (playing)
+        m_sound->stopMusic();
+    else
+        m_sound->playMusic();
+    m_form.Hudba1->setChecked(!playing);
+}
 
-void TForm1::setUpSound() { m_sound.setUp(); }
+void TForm1::setUpSound() { m_sound->setUp(); }
 
-void TForm1::cue(game::Cue cue) { m_sound.play(cue, m_random); }
+// The cue's file is drawn here, from the clock of the request; a cue without a file plays nothing.
+void TForm1::cue(game::Cue cue)
+{
+    const int file = game::cueFileIndex(cue, m_random);
+    if (file >= 0)
+        m_sound->playCue(static_cast<std::size_t>(file));
+}
 
 void TForm1::Kolikslovbudehdat1Click() { m_form.GroupBox1->show(); }
 

@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "game/random.h"
-
 namespace ui {
 
 namespace {
@@ -52,24 +50,15 @@ void WindowSound::setUp()
     m_music.open();
 }
 
-void WindowSound::play(game::Cue cue, game::Random& random)
+void WindowSound::playCue(std::size_t file)
 {
-    const int file = game::cueFileIndex(cue, random);
-    if (file < 0)
-        return;
-    m_cues.setFileName(m_soundPaths[file]);
+    m_cues.setFileName(m_soundPaths.at(file));
     m_cues.open();
     m_cues.play();
 }
 
-bool WindowSound::toggleMusic(bool playing)
-{
-    if (playing) {
-        m_music.stop();
-        return false;
-    }
-    m_music.play();
-    return true;
-}
+void WindowSound::playMusic() { m_music.play(); }
+
+void WindowSound::stopMusic() { m_music.stop(); }
 
 } // namespace ui

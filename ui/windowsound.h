@@ -3,33 +3,23 @@
 #include <array>
 #include <string>
 
-#include "game/cues.h"
+#include "game/cuefiles.h"
 #include "sound/mediaplayer.h"
-
-class TForm1Probe;
-namespace game {
-class Random;
-}
+#include "ui/soundinterface.h"
 
 namespace ui {
 
-class WindowSound {
+class WindowSound : public SoundInterface {
 public:
-    // Opens the first starting file on the cue player and the music on the music player;
-    // throws sound::EMCIDeviceError when either cannot be opened.
-    void openStartingFiles();
-    // Fixes every sound path against the sound folder and reopens the music by its full
-    // path. An error leaves it to be done again at the next puzzle start.
-    void setUp();
-    // Plays the cue's file (a group's file is drawn with `random`); a cue without a file
-    // plays nothing.
-    void play(game::Cue cue, game::Random& random);
-    // Stops the music when `playing`, else starts it; returns whether it plays now.
-    bool toggleMusic(bool playing);
+    void openStartingFiles() override;
+    // The paths are fixed against the sound folder of the moment; an error leaves them to
+    // be fixed again at the next puzzle start.
+    void setUp() override;
+    void playCue(std::size_t file) override;
+    void playMusic() override;
+    void stopMusic() override;
 
 private:
-    friend class ::TForm1Probe;
-
     sound::MediaPlayer m_cues;
     sound::MediaPlayer m_music;
     // Full paths of the cue files and the music, fixed at the first puzzle start.

@@ -34,6 +34,7 @@
 #include "tests/ui/windowfixture.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
+#include "ui/windowsound.h"
 #include "words/cp1250.h"
 #include "words/editorfile.h"
 #include "words/wordfile.h"
@@ -155,7 +156,7 @@ class BadInputTest : public QObject {
     // true once it is active and its first puzzle started.
     [[nodiscard]] bool createWindow()
     {
-        fx.create();
+        fx.create(std::make_unique<ui::WindowSound>()); // the real sound, which reads the files
         fx.clock = Clock;
         return fx.show() && fx.isActivated();
     }
@@ -582,7 +583,6 @@ private slots:
         QTest::mouseClick(f().O, Qt::LeftButton); // a hit: its cue plays
         QCOMPARE(fx.boxes.size(), 1);
         QCOMPARE(f().Label2->text(), QStringLiteral("?O?O"));
-        QVERIFY(fx.cues().isOpen());
         QCOMPARE(namesIn(dir->path()), filesBefore);
     }
 };

@@ -9,8 +9,10 @@
 #include <memory>
 
 #include "sound/mediaplayer.h"
+#include "tests/sound/fixtures.h"
 #include "tests/support/testentry.h"
 #include "tests/ui/windowfixture.h"
+#include "ui/windowsound.h"
 
 class NoAudioTest : public QObject {
     Q_OBJECT
@@ -30,7 +32,7 @@ private slots:
 
     void theGameStartsAndPlaysSilently()
     {
-        fx.create();
+        fx.create(std::make_unique<ui::WindowSound>());
         fx.clock = 4242;
         QVERIFY(fx.show());
         wintest::Controls& f = fx.f();
@@ -43,8 +45,8 @@ private slots:
         QTest::mouseClick(f.O, Qt::LeftButton); // a hit: cue 2, twice
         QCOMPARE(f.Label2->text(), QStringLiteral("?O?O"));
         QVERIFY(f.Image1->isVisible());
-        QVERIFY(fx.cues().isOpen());
-        QCOMPARE(sound::audioDriverName(), std::string("dummy")); // the silent stand-in
+        QVERIFY(fx.boxes.isEmpty());                              // every cue opened
+        QCOMPARE(soundtest::audioDriver(), std::string("dummy")); // and played into the silent stand-in
 
         f.Hudba1->trigger();
         QVERIFY(f.Hudba1->isChecked());
@@ -81,7 +83,7 @@ private slots:
         QVERIFY(QDir::setCurrent(dir.path()));
         QString caught;
         try {
-            fx.create();
+            fx.create(std::make_unique<ui::WindowSound>());
         } catch (const sound::EMCIDeviceError& e) {
             caught = QString::fromUtf8(e.what());
         }

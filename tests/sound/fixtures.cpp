@@ -1,5 +1,6 @@
 #include "tests/sound/fixtures.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <chrono>
 #include <cmath>
@@ -87,6 +88,16 @@ std::string heldNoteMidi(int ticks)
 {
     return formatZeroMidi(std::string("\x00\xC0\x13\x00\x90\x3C\x64", 7) // church organ, middle C
                           + variableLength(static_cast<std::uint32_t>(ticks)) + std::string("\xFF\x2F\x00", 3));
+}
+
+int channelsSounding() { return Mix_Playing(-1) - Mix_Paused(-1); }
+bool musicPlaying() { return Mix_PlayingMusic() != 0; }
+bool musicPaused() { return Mix_PausedMusic() != 0; }
+
+std::string audioDriver()
+{
+    const char* driver = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_GetCurrentAudioDriver() : nullptr;
+    return driver ? driver : "";
 }
 
 MixerTicks::MixerTicks()

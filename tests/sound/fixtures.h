@@ -21,6 +21,14 @@ std::string oneNoteMidi(int ticks);
 // A format 0 MIDI file whose organ note is never released; its track ends after `ticks`.
 std::string heldNoteMidi(int ticks);
 
+// What the mixer itself says, whether or not the audio output is open: the channels that
+// sound (playing and not paused), whether music is loaded and playing, paused or not, and
+// whether it is paused; the audio driver in use, empty while the output is closed.
+int channelsSounding();
+bool musicPlaying();
+bool musicPaused();
+std::string audioDriver();
+
 // Wakes the test whenever the audio device has taken one more buffer from the mixer, so
 // a test waits for the sound to move on without sleeping.
 class MixerTicks {

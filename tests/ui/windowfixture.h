@@ -1,8 +1,8 @@
 #pragma once
-// What the window tests share: the real main window with every box recorded instead of
-// shown, a clock that the test sets, a word that the test chooses, its keys pressed, and
-// answers to the window's modal dialogs given from inside their loops. The helpers return
-// what they found; the tests assert it.
+// What the window tests share: the real main window with every box and every sound request
+// recorded instead of shown and played, a clock that the test sets, a word that the test
+// chooses, its keys pressed, and answers to the window's modal dialogs given from inside
+// their loops. The helpers return what they found; the tests assert it.
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -21,6 +21,7 @@
 #include "game/keys.h"
 #include "tests/support/controls.h"
 #include "tests/support/recordedboxes.h"
+#include "tests/support/recordedsound.h"
 #include "tests/ui/formprobe.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
@@ -34,23 +35,29 @@ class Window {
 public:
     std::unique_ptr<TForm1> w;
     QList<ui::BoxRequest> boxes;
+    // What the window asked of its recorded sound, and the requests that are to fail.
+    testsupport::SoundLog sound;
     // Runs for every box right after it is recorded, while the box would be open.
     std::function<void(const ui::BoxRequest&)> onBox;
     // What the game's clock reads; every read is counted.
     std::uint32_t clock = 4242;
     int clockCalls = 0;
 
-    // Builds the window in the current directory; nothing is drawn before show().
-    void create()
+    // Builds the window in the current directory; nothing is drawn before show(). Its sound
+    // is `realSound`, or else a recorder that writes every request into `sound`.
+    void create(std::unique_ptr<ui::SoundInterface> realSound = nullptr)
     {
         boxes.clear();
+        sound.requests.clear();
         clockCalls = 0;
         clock = 4242;
-        w = std::make_unique<TForm1>(testsupport::boxesTo([this](const ui::BoxRequest& box) {
+        auto recordedBoxes = testsupport::boxesTo([this](const ui::BoxRequest& box) {
             boxes.append(box);
             if (onBox)
                 onBox(box);
-        }));
+        });
+        w = std::make_unique<TForm1>(std::move(recordedBoxes),
+                                     realSound ? std::move(realSound) : testsupport::soundTo(sound));
         random().setClock([this] {
             ++clockCalls;
             return clock;
@@ -73,6 +80,7 @@ public:
         w.reset();
         m_controls = {};
         onBox = nullptr;
+        sound = {};
     }
 
     // The form's controls, typed and named as the form names them.
@@ -86,10 +94,6 @@ public:
     game::Random& random() { return TForm1Probe::random(*w); }
     words::CustomWords& customWords() { return TForm1Probe::customWords(*w); }
     bool isActivated() const { return TForm1Probe::isActivated(*w); }
-    sound::MediaPlayer& cues() { return TForm1Probe::cues(*w); }
-    sound::MediaPlayer& music() { return TForm1Probe::music(*w); }
-    auto& soundPaths() { return TForm1Probe::soundPaths(*w); }
-    std::string& musicPath() { return TForm1Probe::musicPath(*w); }
     void syncFromModel() { TForm1Probe::syncFromModel(*w); }
     template <class F> void guarded(F&& handler) { TForm1Probe::guarded(*w, std::forward<F>(handler)); }
 
