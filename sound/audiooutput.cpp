@@ -52,14 +52,12 @@ bool AudioOutput::ensureOpen()
     return true;
 }
 
-// Runs on the audio thread with each piece of a cue channel's chunk as it is mixed: counts
-// it, keeps its samples for finishBuffer and hands the mixer silence in their place. A
-// chunk that does not loop always fills its buffer from the start.
-void AudioOutput::tapChannel(int, void* stream, int length, void* tap)
+// Runs on the audio thread with each piece of a cue channel's chunk as it is mixed: keeps
+// its samples for finishBuffer and hands the mixer silence in their place. A chunk that
+// does not loop always fills its buffer from the start.
+void AudioOutput::tapChannel(int, void* stream, int length, void* self)
 {
-    auto& channel = *static_cast<ChannelTap*>(tap);
-    channel.bytes.fetch_add(static_cast<std::uint64_t>(length));
-    AudioOutput& output = *channel.output;
+    AudioOutput& output = *static_cast<AudioOutput*>(self);
     const auto count = static_cast<std::size_t>(length) / sizeof(std::int16_t);
     if (count > output.m_cues.size())
         return; // a buffer larger than asked for: the mixer adds this piece itself
@@ -134,8 +132,6 @@ bool AudioOutput::tryOpen()
     Uint16 format = 0;
     sdl().Mix_QuerySpec(&frequency, &format, &channels);
     m_bytesPerSecond = static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-    const char* driver = sdl().SDL_GetCurrentAudioDriver();
-    m_driver = driver ? driver : "";
     m_channels = std::max(channels, 1);
     m_fadeFrames = static_cast<int>(MusicFadeSeconds * frequency);
     // Room for a buffer several times the size asked for, as some drivers choose.
@@ -172,7 +168,6 @@ int AudioOutput::acquireChannel()
     if (sdl().Mix_AllocateChannels(-1) <= channel)
         return -1;
     m_channelInUse.push_back(true);
-    m_channelTaps.emplace_back().output = this;
     return channel;
 }
 
@@ -182,9 +177,9 @@ void AudioOutput::releaseChannel(int channel)
         m_channelInUse[channel] = false;
 }
 
-bool AudioOutput::countChannel(int channel)
+bool AudioOutput::takeOverChannel(int channel)
 {
-    return sdl().Mix_RegisterEffect(channel, &AudioOutput::tapChannel, nullptr, &m_channelTaps[channel]) != 0;
+    return sdl().Mix_RegisterEffect(channel, &AudioOutput::tapChannel, nullptr, this) != 0;
 }
 
 void AudioOutput::chooseSoundFont()

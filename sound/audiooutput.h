@@ -4,10 +4,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <limits>
 #include <mutex>
-#include <string>
 #include <vector>
 
 #include "sound/mixing.h"
@@ -22,19 +20,15 @@ public:
     // none. False only when even that fails; a later call tries again.
     bool ensureOpen();
     bool isOpen() const { return m_open; }
-    const std::string& driverName() const { return m_driver; }
     // Bytes of mixed output per second of sound, in the device's format.
     double bytesPerSecond() const { return m_bytesPerSecond; }
 
     // A mixer channel for one wave player alone, or -1. Give it back with releaseChannel.
     int acquireChannel();
     void releaseChannel(int channel);
-    // Counts the bytes of the channel's chunk that the mixer has consumed; reset it to
-    // 0 before the chunk starts. The count lives as long as the process.
-    std::atomic<std::uint64_t>& channelCounter(int channel) { return m_channelTaps[channel].bytes; }
-    // Registers the counting on the channel, and takes its sound over to be laid over the
-    // music with headroom; the mixer drops both when the channel halts.
-    bool countChannel(int channel);
+    // Takes the channel's sound over, to be laid over the music with headroom; the mixer
+    // drops the effect that does so when the channel halts.
+    bool takeOverChannel(int channel);
 
     // Bytes mixed while some music was playing and not paused, since the output opened.
     std::uint64_t musicBytes() const { return m_music.bytes.load(); }
@@ -57,18 +51,12 @@ private:
     bool tryOpen();
     static void closeAtExit();
     static void finishBuffer(void* output, unsigned char* stream, int length);
-    static void tapChannel(int channel, void* stream, int length, void* tap);
+    static void tapChannel(int channel, void* stream, int length, void* self);
 
     bool m_open = false;
     bool m_soundFontChosen = false;
-    std::string m_driver;
     double m_bytesPerSecond = 0.0;
     std::vector<bool> m_channelInUse;
-    struct ChannelTap {
-        std::atomic<std::uint64_t> bytes{0};
-        AudioOutput* output = nullptr;
-    };
-    std::deque<ChannelTap> m_channelTaps; // a deque never moves its elements
     struct MusicClock {
         std::atomic<std::uint64_t> bytes{0};
         std::atomic<std::uint64_t> limit{std::numeric_limits<std::uint64_t>::max()};

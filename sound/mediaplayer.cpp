@@ -1,8 +1,10 @@
 #include "sound/mediaplayer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "sound/audiooutput.h"
 #include "sound/mediafile.h"
@@ -16,12 +18,33 @@ using detail::sdl;
 
 namespace {
 
+enum class Kind { Wave, Midi };
+
 enum class State {
     AtStart, // nothing played since the open, or the music slot was taken by another player
     Playing, // as far as we know; settle() learns from the mixer whether it has ended
     Paused,  // stopped part-way; play continues from here
-    Ended,   // played to its end; play starts again only with auto-rewind
+    Ended,   // played to its end; play starts it again from the beginning
 };
+
+std::atomic<std::uint64_t> waveDecodings{0};
+std::atomic<std::uint64_t> musicDecodings{0};
+
+// The device for a file name by its extension, ".WAV" or ".MID" in any letter case.
+std::optional<Kind> kindForFileName(const std::string& fileName)
+{
+    const auto dot = fileName.find_last_of("./");
+    if (dot == std::string::npos || fileName[dot] != '.')
+        return std::nullopt;
+    std::string extension = fileName.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); });
+    if (extension == "WAV")
+        return Kind::Wave;
+    if (extension == "MID")
+        return Kind::Midi;
+    return std::nullopt;
+}
 
 EMCIDeviceError cannotOpen(const std::string& fileName, const std::string& reason)
 {
@@ -44,7 +67,6 @@ SDL_RWops* readFrom(const std::string& bytes)
 struct WaveSound {
     files::FileIdentity identity;
     std::string bytes; // the file, until its sound is decoded
-    double length = 0.0;
     Mix_Chunk* chunk = nullptr;
 
     WaveSound() = default;
@@ -59,7 +81,10 @@ struct WaveSound {
     // The decoded sound, decoding it now if it is not yet; null when it cannot be.
     Mix_Chunk* decoded()
     {
-        if (!chunk && (chunk = sdl().Mix_LoadWAV_RW(readFrom(bytes), 1))) {
+        if (chunk)
+            return chunk;
+        ++waveDecodings;
+        if ((chunk = sdl().Mix_LoadWAV_RW(readFrom(bytes), 1))) {
             bytes.clear();
             bytes.shrink_to_fit();
         }
@@ -112,25 +137,16 @@ WaveCache& waveCache()
 
 struct MediaPlayer::Impl {
     std::string fileName;
-    bool autoRewind = true;
-    Observer observer;
 
     std::optional<Kind> kind;        // set while a file is open
-    std::string openName;            // the name the open file was opened by
     std::string bytes;               // a MIDI file as read at open; decoded from here at the first play
     std::shared_ptr<WaveSound> wave; // a wave file's sound, shared with every open of that file
-    double length = 0.0;
+    double length = 0.0;             // of the music, in seconds
     State state = State::AtStart;
     Mix_Chunk* chunk = nullptr;
     int channel = -1;
     Mix_Music* music = nullptr;
     std::uint64_t musicStart = 0; // AudioOutput::musicBytes() when the music started from the beginning
-
-    void notify(const char* action)
-    {
-        if (observer)
-            observer(action, openName);
-    }
 
     // Brings `state` up to date with the mixer: a sound that was playing may have ended,
     // and another player may have taken the one music slot.
@@ -162,12 +178,10 @@ struct MediaPlayer::Impl {
             state = State::Playing;
             return;
         }
-        if (state == State::Ended && !autoRewind)
-            return;
-        // From the beginning: the counting effect goes on the idle channel before the chunk.
+        // From the beginning: the effect that takes the cue over goes on the idle channel
+        // before the chunk.
         sdl().Mix_HaltChannel(channel);
-        output.channelCounter(channel) = 0;
-        if (!output.countChannel(channel))
+        if (!output.takeOverChannel(channel))
             return;
         if (sdl().Mix_PlayChannel(channel, chunk, 0) < 0) {
             sdl().Mix_UnregisterAllEffects(channel);
@@ -181,6 +195,7 @@ struct MediaPlayer::Impl {
         if (!music) {
             // The synthesiser and its soundfont load here, once per open file.
             output.chooseSoundFont();
+            ++musicDecodings;
             if (!(music = sdl().Mix_LoadMUS_RW(readFrom(bytes), 1)))
                 return;
         }
@@ -190,8 +205,6 @@ struct MediaPlayer::Impl {
             state = State::Playing;
             return;
         }
-        if (state == State::Ended && !autoRewind)
-            return;
         // Halting first freezes the music clock, so the start is read exactly.
         sdl().Mix_HaltMusic();
         musicStart = output.musicBytes();
@@ -201,24 +214,6 @@ struct MediaPlayer::Impl {
             return;
         output.setMusicOwner(this);
         state = State::Playing;
-    }
-
-    double position() const
-    {
-        switch (state) {
-        case State::AtStart: return 0.0;
-        case State::Ended: return length;
-        case State::Playing:
-        case State::Paused: break;
-        }
-        if (kind == Kind::Wave) {
-            if (!chunk || chunk->alen == 0)
-                return 0.0;
-            const double consumed = static_cast<double>(AudioOutput::instance().channelCounter(channel).load());
-            return length * std::min(1.0, consumed / chunk->alen);
-        }
-        const AudioOutput& output = AudioOutput::instance();
-        return std::min(length, static_cast<double>(output.musicBytes() - musicStart) / output.bytesPerSecond());
     }
 
     void release()
@@ -250,17 +245,16 @@ struct MediaPlayer::Impl {
 
 namespace {
 
-// The length of a wave file's sound; throws when the file cannot be played.
-double checkedWaveSeconds(const std::string& fileName, const std::string& bytes)
+// Throws when the wave file cannot be played.
+void checkWave(const std::string& fileName, const std::string& bytes)
 {
     const WaveLayout layout = checkWaveLayout(bytes);
     if (!layout.problem.empty())
         throw cannotOpen(fileName, layout.problem);
     // Known good without decoding, so the audio library need not load yet.
     if (isPlainWave(layout))
-        return plainWaveSeconds(layout);
-    // Any other encoding is decoded once now: that proves the sound can be played and
-    // gives its true length.
+        return;
+    // Any other encoding is decoded once now: that proves the sound can be played.
     const detail::SdlLibrary* library = detail::sdlLibrary();
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
@@ -268,31 +262,20 @@ double checkedWaveSeconds(const std::string& fileName, const std::string& bytes)
     if (!library || !library->SDL_LoadWAV_RW(readFrom(bytes), 1, &format, &samples, &sampleBytes))
         throw cannotOpen(fileName, "the wave data cannot be decoded");
     library->SDL_FreeWAV(samples);
-    const double bytesPerSecond =
-        static_cast<double>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
-    return bytesPerSecond > 0 ? sampleBytes / bytesPerSecond : 0.0;
 }
 
 } // namespace
 
 MediaPlayer::MediaPlayer() : m_impl(std::make_unique<Impl>()) {}
 
-MediaPlayer::~MediaPlayer()
-{
-    // A dying player stops its sound without telling anyone.
-    m_impl->observer = nullptr;
-    close();
-}
+MediaPlayer::~MediaPlayer() { m_impl->release(); }
 
 void MediaPlayer::setFileName(std::string fileName) { m_impl->fileName = std::move(fileName); }
-const std::string& MediaPlayer::fileName() const { return m_impl->fileName; }
-void MediaPlayer::setAutoRewind(bool rewind) { m_impl->autoRewind = rewind; }
-void MediaPlayer::setObserver(Observer observer) { m_impl->observer = std::move(observer); }
 
 void MediaPlayer::open()
 {
-    close();
     Impl& m = *m_impl;
+    m.release();
     std::shared_ptr<WaveSound> wave = waveCache().find(m.fileName);
     FileContent content = readMediaFile(m.fileName, wave ? &wave->identity : nullptr);
     if (!content.problem.empty())
@@ -304,27 +287,23 @@ void MediaPlayer::open()
     double length = 0.0;
     if (*kind == Kind::Wave && !content.unchanged) {
         // A new or changed file: checked now, and kept for the next open.
+        checkWave(m.fileName, content.bytes);
         wave = std::make_shared<WaveSound>();
         wave->identity = content.identity;
-        wave->length = checkedWaveSeconds(m.fileName, content.bytes);
         wave->bytes = std::move(content.bytes);
         waveCache().keep(m.fileName, wave);
     }
-    if (*kind == Kind::Wave) {
-        length = wave->length;
-    } else {
+    if (*kind == Kind::Midi) {
         const MidiFileInfo midi = readMidiFile(content.bytes);
         if (!midi.problem.empty())
             throw cannotOpen(m.fileName, midi.problem);
         length = midi.seconds;
     }
     m.kind = kind;
-    m.openName = m.fileName;
     m.bytes = std::move(content.bytes);
     m.wave = std::move(wave);
     m.length = length;
     m.state = State::AtStart;
-    m.notify("open");
 }
 
 void MediaPlayer::play()
@@ -340,7 +319,6 @@ void MediaPlayer::play()
         else
             m.playMusic(output);
     }
-    m.notify("play");
 }
 
 void MediaPlayer::stop()
@@ -356,55 +334,12 @@ void MediaPlayer::stop()
             AudioOutput::instance().fadeOutAndPauseMusic();
         m.state = State::Paused;
     }
-    m.notify("stop");
 }
 
-void MediaPlayer::close()
-{
-    if (!m_impl->kind)
-        return;
-    m_impl->release();
-    m_impl->notify("close");
-    m_impl->openName.clear();
-}
+namespace detail {
 
-bool MediaPlayer::isOpen() const { return m_impl->kind.has_value(); }
+std::uint64_t decodings(Decoding kind) { return (kind == Decoding::Wave ? waveDecodings : musicDecodings).load(); }
 
-bool MediaPlayer::isPlaying() const
-{
-    m_impl->settle();
-    return m_impl->state == State::Playing;
-}
-
-double MediaPlayer::positionSeconds() const
-{
-    m_impl->settle();
-    return m_impl->position();
-}
-
-double MediaPlayer::lengthSeconds() const { return m_impl->length; }
-
-std::optional<MediaPlayer::Kind> kindForFileName(const std::string& fileName)
-{
-    const auto dot = fileName.find_last_of("./");
-    if (dot == std::string::npos || fileName[dot] != '.')
-        return std::nullopt;
-    std::string extension = fileName.substr(dot + 1);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); });
-    if (extension == "WAV")
-        return MediaPlayer::Kind::Wave;
-    if (extension == "MID")
-        return MediaPlayer::Kind::Midi;
-    return std::nullopt;
-}
-
-bool ensureAudioOutput() { return AudioOutput::instance().ensureOpen(); }
-
-std::string audioDriverName()
-{
-    const AudioOutput& output = AudioOutput::instance();
-    return output.isOpen() ? output.driverName() : std::string();
-}
+} // namespace detail
 
 } // namespace sound

@@ -12,7 +12,6 @@ namespace sound::detail {
     X(SDL_QuitSubSystem)          \
     X(SDL_SetHint)                \
     X(SDL_SetHintWithPriority)    \
-    X(SDL_GetCurrentAudioDriver)  \
     X(SDL_RWFromConstMem)         \
     X(SDL_LoadWAV_RW)             \
     X(SDL_FreeWAV)                \

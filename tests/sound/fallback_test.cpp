@@ -12,16 +12,17 @@ using sound::MediaPlayer;
 
 TEST(NoSoundOutput, FallsBackToTheNullDeviceWhereSoundsStillOpenAndPlay)
 {
-    ASSERT_TRUE(sound::ensureAudioOutput());
-    EXPECT_EQ(sound::audioDriverName(), "dummy");
+    ASSERT_TRUE(soundtest::openAudioOutput());
+    EXPECT_EQ(soundtest::audioDriver(), "dummy");
 
     soundtest::MixerTicks ticks;
     MediaPlayer player;
     player.setFileName((soundtest::soundFolder() / "TRPKILL.WAV").string());
     player.open();
     player.play();
-    EXPECT_TRUE(player.isPlaying());
-    ASSERT_TRUE(ticks.until([&] { return player.positionSeconds() >= 0.1; }));
+    EXPECT_EQ(soundtest::channelsSounding(), 1);
+    // The null device takes the sound at the pace of a sound card, to its end.
+    ASSERT_TRUE(ticks.until([] { return soundtest::channelsSounding() == 0; }));
 }
 
 TEST(NoSoundOutput, FilesAreStillCheckedAtOpen)
@@ -36,7 +37,7 @@ TEST(NoSoundOutput, FilesAreStillCheckedAtOpen)
     } catch (const sound::EMCIDeviceError& error) {
         EXPECT_EQ(std::string(error.what()), "Cannot open " + path + ": not a MIDI file");
     }
-    EXPECT_FALSE(player.isOpen());
+    EXPECT_THROW(player.play(), sound::EMCIDeviceError) << "a file is left open";
 }
 
 } // namespace

@@ -16,6 +16,18 @@ bool audioLibraryLoaded()
     return handle != nullptr;
 }
 
+// The driver of the audio output, asked of the library the game loaded; empty while closed.
+std::string audioDriver()
+{
+    void* handle = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (!handle)
+        return "";
+    const auto driver = reinterpret_cast<const char* (*)()>(::dlsym(handle, "SDL_GetCurrentAudioDriver"));
+    const char* name = driver ? driver() : nullptr;
+    ::dlclose(handle);
+    return name ? name : "";
+}
+
 std::string gameFile(const char* name) { return std::string(TRAPELKA_SOUND_FOLDER) + "/" + name; }
 
 TEST(AudioLibrary, LoadsAtTheFirstPlayNotAtTheStartingOpens)
@@ -29,14 +41,11 @@ TEST(AudioLibrary, LoadsAtTheFirstPlayNotAtTheStartingOpens)
     music.open();
     cue.setFileName(gameFile("TRPJO3.WAV"));
     cue.open();
-    EXPECT_GT(cue.lengthSeconds(), 0.1);
-    EXPECT_GT(music.lengthSeconds(), 10.0);
     EXPECT_FALSE(audioLibraryLoaded());
 
     cue.play();
     EXPECT_TRUE(audioLibraryLoaded());
-    EXPECT_TRUE(cue.isPlaying());
-    EXPECT_FALSE(sound::audioDriverName().empty());
+    EXPECT_EQ(audioDriver(), "dummy");
 }
 
 } // namespace

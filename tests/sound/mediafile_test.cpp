@@ -10,37 +10,22 @@
 #include "sound/midifile.h"
 #include "tests/sound/fixtures.h"
 #include "tests/support/asnobody.h"
+#include "tests/support/soundbytes.h"
 #include "tests/support/tempfolder.h"
 
 namespace {
 
 using namespace std::string_literals;
 
-std::string le(std::uint32_t v, int n)
-{
-    std::string out;
-    for (int i = 0; i < n; ++i)
-        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    return out;
-}
+using testsupport::be;
+using testsupport::le;
+using testsupport::midiFile;
+using testsupport::midiNumber;
+using testsupport::midiTrack;
+using testsupport::riffChunk;
+using testsupport::riffWave;
 
-std::string be(std::uint32_t v, int n)
-{
-    std::string out;
-    for (int i = n - 1; i >= 0; --i)
-        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    return out;
-}
-
-std::string chunk(const std::string& id, const std::string& body)
-{
-    return id + le(static_cast<std::uint32_t>(body.size()), 4) + body;
-}
-std::string riff(const std::string& chunks)
-{
-    return "RIFF" + le(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
-}
-const std::string PcmFormat = chunk("fmt ", le(1, 2) + le(2, 2) + le(8000, 4) + le(32000, 4) + le(4, 2) + le(16, 2));
+const std::string PcmFormat = testsupport::pcmFormat(2, 8000, 16);
 
 // ---- wave layout ----
 
@@ -54,20 +39,21 @@ struct WaveCase {
 
 std::vector<WaveCase> waveCases()
 {
-    const std::string data = chunk("data", std::string(400, '\0'));
-    const std::string whole = riff(PcmFormat + data);
+    const std::string data = riffChunk("data", std::string(400, '\0'));
+    const std::string whole = riffWave(PcmFormat + data);
     return {
         {"PlainPcm", whole, "", 44, 400},
-        {"OddListChunkIsPaddedBeforeTheData", riff(PcmFormat + chunk("LIST", "abc") + "\0"s + data), "", 56, 400},
+        {"OddListChunkIsPaddedBeforeTheData", riffWave(PcmFormat + riffChunk("LIST", "abc") + "\0"s + data), "", 56,
+         400},
         {"RiffWithoutWave", "RIFF" + le(4, 4) + "AVI ", "not a wave file"},
         {"TooShortForAHeader", "RIFF", "not a wave file"},
         {"TextFile", "hello, this is not a sound at all", "not a wave file"},
         {"DataCutShort", whole.substr(0, whole.size() - 10), "the wave file is cut short"},
         {"CutInsideTheFormatChunk", whole.substr(0, 30), "the wave file is cut short"},
         {"CutAfterTheFormatChunk", whole.substr(0, 36), "the wave file is cut short"},
-        {"DataBeforeFormat", riff(data + PcmFormat), "the wave file is damaged"},
-        {"FormatChunkTooSmall", riff(chunk("fmt ", std::string(14, '\0')) + data), "the wave file is damaged"},
-        {"CompleteButWithoutData", riff(PcmFormat), "the wave file is damaged"},
+        {"DataBeforeFormat", riffWave(data + PcmFormat), "the wave file is damaged"},
+        {"FormatChunkTooSmall", riffWave(riffChunk("fmt ", std::string(14, '\0')) + data), "the wave file is damaged"},
+        {"CompleteButWithoutData", riffWave(PcmFormat), "the wave file is damaged"},
     };
 }
 
@@ -126,9 +112,9 @@ const EncodingCase EncodingCases[] = {
 std::string encodedWave(const EncodingCase& c, std::size_t dataBytes)
 {
     const std::uint32_t bytesPerSecond = c.rate * c.blockAlign;
-    const std::string format = chunk("fmt ", le(c.tag, 2) + le(c.channels, 2) + le(c.rate, 4) + le(bytesPerSecond, 4)
-                                                 + le(c.blockAlign, 2) + le(c.bits, 2));
-    return riff(format + chunk("data", std::string(dataBytes, '\0')));
+    const std::string format = riffChunk("fmt ", le(c.tag, 2) + le(c.channels, 2) + le(c.rate, 4)
+                                                     + le(bytesPerSecond, 4) + le(c.blockAlign, 2) + le(c.bits, 2));
+    return riffWave(format + riffChunk("data", std::string(dataBytes, '\0')));
 }
 
 class PlainEncoding : public ::testing::TestWithParam<EncodingCase> {};
@@ -166,28 +152,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlainEncoding, ::testing::ValuesIn(EncodingCases
 
 // ---- MIDI ----
 
-std::string vlq(std::uint32_t v)
-{
-    std::string out(1, static_cast<char>(v & 0x7F));
-    while (v >>= 7)
-        out.insert(out.begin(), static_cast<char>(0x80 | (v & 0x7F)));
-    return out;
-}
-std::string track(const std::string& events)
-{
-    return "MTrk" + be(static_cast<std::uint32_t>(events.size()), 4) + events;
-}
-std::string midi(int format, int tracks, int division, const std::string& body)
-{
-    return "MThd" + be(6, 4) + be(format, 2) + be(tracks, 2) + be(division, 2) + body;
-}
 std::string tempo(std::uint32_t delta, std::uint32_t microseconds)
 {
-    return vlq(delta) + "\xFF\x51\x03"s + be(microseconds, 3);
+    return midiNumber(delta) + "\xFF\x51\x03"s + be(microseconds, 3);
 }
 const std::string EndOfTrack = "\x00\xFF\x2F\x00"s;
 const std::string NoteOn = "\x00\x90\x3C\x64"s;
-std::string noteOff(std::uint32_t delta) { return vlq(delta) + "\x80\x3C\x40"s; }
+std::string noteOff(std::uint32_t delta) { return midiNumber(delta) + "\x80\x3C\x40"s; }
 
 struct MidiCase {
     const char* name;
@@ -200,49 +171,55 @@ struct MidiCase {
 
 std::vector<MidiCase> midiCases()
 {
-    const std::string simple = midi(0, 1, 480, track(NoteOn + noteOff(480) + EndOfTrack));
+    const std::string simple = midiFile(0, 1, 480, midiTrack(NoteOn + noteOff(480) + EndOfTrack));
     return {
         {"OneNoteOfAQuarterAt120Bpm", simple, "", 0.5, 1, 0x0001},
         {"TempoChangeHalfwaySlowsTheRest",
-         midi(1, 2, 480,
-              track(tempo(0, 500000) + tempo(480, 1000000) + EndOfTrack) + track(NoteOn + noteOff(960) + EndOfTrack)),
+         midiFile(1, 2, 480,
+                  midiTrack(tempo(0, 500000) + tempo(480, 1000000) + EndOfTrack)
+                      + midiTrack(NoteOn + noteOff(960) + EndOfTrack)),
          "", 1.5, 1, 0x0001},
         {"LongestTrackSetsTheLength",
-         midi(1, 2, 480,
-              track("\x00\x99\x24\x64"s + "\x83\x60\x89\x24\x40"s + EndOfTrack)
-                  + track(NoteOn + noteOff(240) + EndOfTrack)),
+         midiFile(1, 2, 480,
+                  midiTrack("\x00\x99\x24\x64"s + "\x83\x60\x89\x24\x40"s + EndOfTrack)
+                      + midiTrack(NoteOn + noteOff(240) + EndOfTrack)),
          "", 0.5, 2, 0x0201},
         {"RunningStatusCarriesOnAfterAMetaEvent",
-         midi(0, 1, 480, track(NoteOn + "\x00\xFF\x01\x02hi"s + "\x00\x40\x64"s + "\x83\x60\x3C\x00"s + EndOfTrack)),
+         midiFile(0, 1, 480,
+                  midiTrack(NoteOn + "\x00\xFF\x01\x02hi"s + "\x00\x40\x64"s + "\x83\x60\x3C\x00"s + EndOfTrack)),
          "", 0.5, 2, 0x0001},
-        {"SmpteTimeCannotBePlayed", midi(0, 1, 0xE728, track(NoteOn + noteOff(1000) + EndOfTrack)),
+        {"SmpteTimeCannotBePlayed", midiFile(0, 1, 0xE728, midiTrack(NoteOn + noteOff(1000) + EndOfTrack)),
          "this kind of MIDI file cannot be played"},
         {"LongerHeaderCannotBePlayed",
-         "MThd" + be(8, 4) + be(0, 2) + be(1, 2) + be(480, 2) + "\0\0"s + track(NoteOn + noteOff(480) + EndOfTrack),
+         "MThd" + be(8, 4) + be(0, 2) + be(1, 2) + be(480, 2) + "\0\0"s + midiTrack(NoteOn + noteOff(480) + EndOfTrack),
          "this kind of MIDI file cannot be played"},
         {"UnknownChunkIsSkipped",
          "MThd" + be(6, 4) + be(0, 2) + be(1, 2) + be(480, 2) + "XFIH" + be(3, 4) + "abc"
-             + track(NoteOn + noteOff(480) + EndOfTrack),
+             + midiTrack(NoteOn + noteOff(480) + EndOfTrack),
          "", 0.5, 1, 0x0001},
-        {"NoteOnWithZeroVelocityIsNoNote", midi(0, 1, 480, track("\x00\x90\x3C\x00"s + EndOfTrack)), "", 0.0, 0, 0},
-        {"WaveFile", riff(PcmFormat), "not a MIDI file"},
-        {"TrackWithoutHeader", track(NoteOn + EndOfTrack), "not a MIDI file"},
+        {"NoteOnWithZeroVelocityIsNoNote", midiFile(0, 1, 480, midiTrack("\x00\x90\x3C\x00"s + EndOfTrack)), "", 0.0, 0,
+         0},
+        {"WaveFile", riffWave(PcmFormat), "not a MIDI file"},
+        {"TrackWithoutHeader", midiTrack(NoteOn + EndOfTrack), "not a MIDI file"},
         {"HeaderOnly", simple.substr(0, 14), "the MIDI file is cut short"},
         {"HeaderCut", simple.substr(0, 10), "the MIDI file is cut short"},
         {"TrackCut", simple.substr(0, simple.size() - 3), "the MIDI file is cut short"},
-        {"FewerTracksThanDeclared", midi(1, 2, 480, track(NoteOn + EndOfTrack)), "the MIDI file is cut short"},
-        {"EventCutInsideItsTrack", midi(0, 1, 480, track("\x00\x90\x3C"s)), "the MIDI file is cut short"},
-        {"MetaLongerThanItsTrack", midi(0, 1, 480, track("\x00\xFF\x01\x10hi"s)), "the MIDI file is cut short"},
+        {"FewerTracksThanDeclared", midiFile(1, 2, 480, midiTrack(NoteOn + EndOfTrack)), "the MIDI file is cut short"},
+        {"EventCutInsideItsTrack", midiFile(0, 1, 480, midiTrack("\x00\x90\x3C"s)), "the MIDI file is cut short"},
+        {"MetaLongerThanItsTrack", midiFile(0, 1, 480, midiTrack("\x00\xFF\x01\x10hi"s)), "the MIDI file is cut short"},
         {"HeaderLengthTooSmall", "MThd" + be(4, 4) + be(0, 2) + be(1, 2), "the MIDI file is damaged"},
-        {"FormatThree", midi(3, 1, 480, track(EndOfTrack)), "the MIDI file is damaged"},
-        {"FormatZeroWithTwoTracks", midi(0, 2, 480, track(EndOfTrack) + track(EndOfTrack)), "the MIDI file is damaged"},
-        {"DivisionZero", midi(0, 1, 0, track(EndOfTrack)), "the MIDI file is damaged"},
-        {"DataByteWithNoStatus", midi(0, 1, 480, track("\x00\x3C\x64"s + EndOfTrack)), "the MIDI file is damaged"},
-        {"StatusWhereADataByteBelongs", midi(0, 1, 480, track("\x00\x90\x90\x64"s + EndOfTrack)),
+        {"FormatThree", midiFile(3, 1, 480, midiTrack(EndOfTrack)), "the MIDI file is damaged"},
+        {"FormatZeroWithTwoTracks", midiFile(0, 2, 480, midiTrack(EndOfTrack) + midiTrack(EndOfTrack)),
          "the MIDI file is damaged"},
-        {"DeltaTimeOfFiveBytes", midi(0, 1, 480, track("\x81\x81\x81\x81\x01\x90\x3C\x64"s + EndOfTrack)),
+        {"DivisionZero", midiFile(0, 1, 0, midiTrack(EndOfTrack)), "the MIDI file is damaged"},
+        {"DataByteWithNoStatus", midiFile(0, 1, 480, midiTrack("\x00\x3C\x64"s + EndOfTrack)),
          "the MIDI file is damaged"},
-        {"RealTimeMessageInATrack", midi(0, 1, 480, track("\x00\xF8"s + EndOfTrack)), "the MIDI file is damaged"},
+        {"StatusWhereADataByteBelongs", midiFile(0, 1, 480, midiTrack("\x00\x90\x90\x64"s + EndOfTrack)),
+         "the MIDI file is damaged"},
+        {"DeltaTimeOfFiveBytes", midiFile(0, 1, 480, midiTrack("\x81\x81\x81\x81\x01\x90\x3C\x64"s + EndOfTrack)),
+         "the MIDI file is damaged"},
+        {"RealTimeMessageInATrack", midiFile(0, 1, 480, midiTrack("\x00\xF8"s + EndOfTrack)),
+         "the MIDI file is damaged"},
     };
 }
 

@@ -4,8 +4,9 @@
 #include <csignal>
 #include <gtest/gtest.h>
 
-#include "sound/midifile.h"
+#include "game/cuefiles.h"
 #include "tests/sound/playertest.h"
+#include "tests/support/noise.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ using namespace playertest;
 
 TEST(AudioOutput, UsesTheDeviceThatTheEnvironmentAsksForAndLeavesSignalsAlone)
 {
-    ASSERT_TRUE(sound::ensureAudioOutput());
-    EXPECT_EQ(sound::audioDriverName(), "dummy");
+    ASSERT_TRUE(soundtest::openAudioOutput());
+    EXPECT_EQ(soundtest::audioDriver(), "dummy");
     // SDL's own handlers would keep SIGTERM and SIGINT from ending the game.
     for (int signal : {SIGTERM, SIGINT}) {
         struct sigaction current {};
@@ -28,39 +29,29 @@ TEST(AudioOutput, UsesTheDeviceThatTheEnvironmentAsksForAndLeavesSignalsAlone)
 
 std::vector<std::string> gameFileNames()
 {
-    std::vector<std::string> names{"TRAPELKA.MID", "TRPKILL.WAV", "TRPTRP.WAV"};
-    for (int n = 1; n <= 15; ++n)
-        names.push_back("TRP" + std::to_string(n) + ".WAV");
-    for (int n = 0; n <= 9; ++n)
-        names.push_back("TRPJO" + std::to_string(n) + ".WAV");
-    for (int n = 1; n <= 3; ++n)
-        names.push_back("TRPWIN" + std::to_string(n) + ".WAV");
+    std::vector<std::string> names{std::string(game::MusicFileName)};
+    for (std::string_view name : game::SoundFileNames)
+        names.emplace_back(name);
     return names;
 }
 
 class GameFile : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(GameFile, OpensAtOnceWithItsDeviceAndLengthThenCloses)
+TEST_P(GameFile, OpensAtOnceWithoutDecodingAndPlaysOnItsDeviceUntilDestroyed)
 {
-    const std::string path = gameFile(GetParam());
+    ASSERT_TRUE(soundtest::openAudioOutput());
     const bool wave = GetParam().ends_with(".WAV");
-    const DecodeCounter decoded;
-    ASSERT_TRUE(decoded.isCounting());
-    MediaPlayer player;
-    player.setFileName(path);
-    player.open();
-    EXPECT_TRUE(player.isOpen());
-    const double expected = wave ? (fs::file_size(path) - 44) / 44100.0 : sound::readMidiFile(readBytes(path)).seconds;
-    EXPECT_NEAR(player.lengthSeconds(), expected, 1e-9);
-    EXPECT_GT(player.lengthSeconds(), 0.1);
-    EXPECT_EQ(player.positionSeconds(), 0.0);
-    EXPECT_FALSE(player.isPlaying());
-    EXPECT_EQ(decoded.count(), 0) << "nothing is decoded before the first play";
-    EXPECT_EQ(deviceOf(player), wave ? Kind::Wave : Kind::Midi);
-    player.close();
-    EXPECT_FALSE(player.isOpen());
-    EXPECT_EQ(errorOf([&] { player.play(); }), "No MCI device open") << "no device is left";
-    EXPECT_EQ(player.lengthSeconds(), 0.0);
+    const std::uint64_t before = allDecodings();
+    auto player = std::make_unique<MediaPlayer>();
+    player->setFileName(gameFile(GetParam()));
+    player->open();
+    EXPECT_EQ(allDecodings(), before) << "nothing is decoded before the first play";
+    EXPECT_EQ(soundtest::channelsSounding(), 0);
+    EXPECT_FALSE(soundtest::musicPlaying());
+    EXPECT_EQ(deviceOf(*player), wave ? Device::Channel : Device::Music);
+    player.reset();
+    EXPECT_EQ(soundtest::channelsSounding(), 0) << "no sound is left";
+    EXPECT_FALSE(soundtest::musicPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(All, GameFile, ::testing::ValuesIn(gameFileNames()),
@@ -77,16 +68,7 @@ struct BadFile {
 };
 
 std::string nothing() { return ""; }
-std::string noise()
-{
-    std::string bytes(4000, '\0');
-    std::uint32_t state = 12345;
-    for (char& c : bytes) {
-        state = state * 1103515245u + 12345u;
-        c = static_cast<char>(state >> 24);
-    }
-    return bytes;
-}
+std::string noise() { return testsupport::noise(4000, 12345); }
 std::string gameWave() { return readBytes(soundFolder() / "TRPTRP.WAV"); }
 std::string gameMidi() { return readBytes(soundFolder() / "TRAPELKA.MID"); }
 std::string waveHeaderOnly() { return gameWave().substr(0, 30); }
@@ -125,6 +107,7 @@ const BadFile BadFiles[] = {
     {"MidiUnderAWaveName", "MIDI.WAV", "not a wave file", &gameMidi},
     {"UnknownExtension", "SOUND.TXT", "no device plays this type of file", &gameWave},
     {"NoExtension", "SOUND", "no device plays this type of file", &gameWave},
+    {"ExtensionLongerThanWav", "TRP1.WAVE", "no device plays this type of file", &gameWave},
 };
 
 class OpenFailure : public Player, public ::testing::WithParamInterface<BadFile> {};
@@ -137,18 +120,15 @@ TEST_P(OpenFailure, ThrowsNamingTheFileAndLeavesNothingOpenNorPlaying)
 
     // A cue is sounding when the next open fails: it is closed all the same.
     MediaPlayer player;
-    Seen seen;
-    record(player, seen);
-    player.setFileName(gameFile("TRPKILL.WAV"));
+    player.setFileName(folder.write("LONG.WAV", soundtest::toneWave(5.0)));
     player.open();
     player.play();
+    ASSERT_EQ(soundtest::channelsSounding(), 1);
     player.setFileName(path);
     EXPECT_EQ(errorOf([&] { player.open(); }), "Cannot open " + path + ": " + bad.reason);
-    EXPECT_FALSE(player.isOpen());
-    EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(Mix_Playing(-1), 0) << "the old cue still sounds";
-    const std::string old = gameFile("TRPKILL.WAV");
-    EXPECT_EQ(seen, (Seen{{"open", old}, {"play", old}, {"close", old}}));
+    EXPECT_EQ(errorOf([&] { player.play(); }), "No MCI device open") << "a file is left open";
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OpenFailure, ::testing::ValuesIn(BadFiles),
@@ -161,10 +141,15 @@ TEST_F(Player, OpeningAFolderOrNoNameFails)
     player.setFileName(folder.path("DIR.WAV").string());
     EXPECT_EQ(errorOf([&] { player.open(); }),
               "Cannot open " + folder.path("DIR.WAV").string() + ": it is a folder, not a file");
-    EXPECT_FALSE(player.isOpen());
+    EXPECT_EQ(errorOf([&] { player.stop(); }), "No MCI device open");
     player.setFileName("");
     EXPECT_EQ(errorOf([&] { player.open(); }), "Cannot open a sound without a file name");
-    EXPECT_FALSE(player.isOpen());
+    EXPECT_EQ(errorOf([&] { player.stop(); }), "No MCI device open");
+    // A name whose last dot lies in a folder's name has no extension.
+    fs::create_directory(folder.path("folder.wav"));
+    const std::string inside = folder.write("folder.wav/SOUND", gameWave());
+    player.setFileName(inside);
+    EXPECT_EQ(errorOf([&] { player.open(); }), "Cannot open " + inside + ": no device plays this type of file");
 }
 
 // ---- play and stop with nothing open ----
@@ -177,11 +162,12 @@ TEST_F(Player, PlayAndStopWithNoFileOpenThrowNoMciDeviceOpen)
     };
     const Setup setups[] = {
         {"never opened", [](MediaPlayer&, const TempFolder&) {}},
-        {"closed",
-         [](MediaPlayer& p, const TempFolder&) {
+        {"closed by a failed open",
+         [](MediaPlayer& p, const TempFolder& f) {
              p.setFileName(gameFile("TRPTRP.WAV"));
              p.open();
-             p.close();
+             p.setFileName(f.write("EMPTY.WAV", ""));
+             EXPECT_THROW(p.open(), EMCIDeviceError);
          }},
         {"failed open",
          [](MediaPlayer& p, const TempFolder& f) {
@@ -191,13 +177,11 @@ TEST_F(Player, PlayAndStopWithNoFileOpenThrowNoMciDeviceOpen)
     };
     for (const Setup& setup : setups) {
         MediaPlayer player;
-        Seen seen;
         setup.prepare(player, folder);
-        record(player, seen);
         EXPECT_EQ(errorOf([&] { player.play(); }), "No MCI device open") << setup.name;
         EXPECT_EQ(errorOf([&] { player.stop(); }), "No MCI device open") << setup.name;
-        EXPECT_TRUE(seen.empty()) << setup.name;
         EXPECT_EQ(Mix_Playing(-1), 0) << setup.name;
+        EXPECT_FALSE(soundtest::musicPlaying()) << setup.name;
     }
 }
 
@@ -205,19 +189,16 @@ TEST_F(Player, PlayAndStopWithNoFileOpenThrowNoMciDeviceOpen)
 
 TEST_F(Player, PicksTheDeviceByExtensionInAnyLetterCase)
 {
-    const std::pair<std::string, Kind> cases[] = {
-        {"a.wav", Kind::Wave}, {"B.Wav", Kind::Wave}, {"C.WAV", Kind::Wave},
-        {"d.mid", Kind::Midi}, {"E.Mid", Kind::Midi}, {"dotted.name.MID", Kind::Midi},
+    const std::pair<std::string, Device> cases[] = {
+        {"a.wav", Device::Channel}, {"B.Wav", Device::Channel}, {"C.WAV", Device::Channel},
+        {"d.mid", Device::Music},   {"E.Mid", Device::Music},   {"dotted.name.MID", Device::Music},
     };
-    for (const auto& [name, kind] : cases) {
+    for (const auto& [name, device] : cases) {
         MediaPlayer player;
-        player.setFileName(folder.write(name, kind == Kind::Wave ? gameWave() : gameMidi()));
+        player.setFileName(folder.write(name, device == Device::Channel ? gameWave() : gameMidi()));
         EXPECT_NO_THROW(player.open()) << name;
-        EXPECT_EQ(deviceOf(player), kind) << name;
-        EXPECT_EQ(sound::kindForFileName(name), kind) << name;
+        EXPECT_EQ(deviceOf(player), device) << name;
     }
-    EXPECT_EQ(sound::kindForFileName("folder.wav/SOUND"), std::nullopt);
-    EXPECT_EQ(sound::kindForFileName("TRP1.WAVE"), std::nullopt);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
-// Playing in the media player over the null audio device: stop keeps the position, the
-// rewind after the end, one cue at a time, silence at close, and the observer.
+// Playing in the media player over the null audio device, as the mixer's own state shows
+// it: the synthesiser loaded at the first play, one cue at a time, silence when a player
+// goes, cues and music together, the music ended by itself. Where in a sound the player
+// stands is heard on a recording device: playback_test.cpp.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -13,122 +15,19 @@ using namespace playertest;
 
 TEST_F(Player, TheMidiSynthesiserLoadsAtTheFirstPlayNotAtOpen)
 {
-    const DecodeCounter decoded;
-    ASSERT_TRUE(decoded.isCounting());
+    const std::uint64_t before = decodings(Decoding::Music);
     MediaPlayer player;
     player.setFileName(gameFile("TRAPELKA.MID"));
     player.open();
-    EXPECT_EQ(decoded.count(), 0);
+    EXPECT_EQ(decodings(Decoding::Music), before);
     // Reopening, as the first puzzle start does by the full path, loads nothing either.
     player.open();
-    EXPECT_EQ(decoded.count(), 0);
+    EXPECT_EQ(decodings(Decoding::Music), before);
     player.play();
-    EXPECT_EQ(decoded.count(), 1);
-    EXPECT_TRUE(player.isPlaying());
-    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(decodings(Decoding::Music), before + 1);
+    EXPECT_TRUE(soundtest::musicPlaying());
+    EXPECT_FALSE(soundtest::musicPaused());
 }
-
-// ---- stop keeps the position ----
-
-class StopAndPlay : public Player, public ::testing::WithParamInterface<std::string> {};
-
-TEST_P(StopAndPlay, StopKeepsThePositionAndPlayContinuesFromIt)
-{
-    MediaPlayer player;
-    player.setFileName(gameFile(GetParam()));
-    player.open();
-    player.play();
-    ASSERT_TRUE(ticks.until([&] { return player.positionSeconds() >= 0.2; }));
-    player.stop();
-    EXPECT_FALSE(player.isPlaying());
-    const double stoppedAt = player.positionSeconds();
-    EXPECT_LT(stoppedAt, player.lengthSeconds());
-    // The device goes on taking buffers; the stopped sound adds nothing to them.
-    ASSERT_TRUE(ticks.buffers(8));
-    EXPECT_EQ(player.positionSeconds(), stoppedAt);
-    EXPECT_EQ(Mix_Playing(-1) - Mix_Paused(-1) + (Mix_PlayingMusic() && !Mix_PausedMusic()), 0);
-
-    player.play();
-    EXPECT_TRUE(player.isPlaying());
-    EXPECT_GE(player.positionSeconds(), stoppedAt) << "started again from the beginning";
-    ASSERT_TRUE(ticks.until([&] { return player.positionSeconds() >= stoppedAt + 0.1; }));
-}
-
-INSTANTIATE_TEST_SUITE_P(Sounds, StopAndPlay, ::testing::Values("TRPKILL.WAV", "TRAPELKA.MID"),
-                         [](const auto& info) { return info.param.substr(0, info.param.size() - 4); });
-
-TEST_F(Player, PlayWhilePlayingGoesOnWithoutRestarting)
-{
-    MediaPlayer player;
-    player.setFileName(gameFile("TRPWIN2.WAV"));
-    player.open();
-    player.play();
-    ASSERT_TRUE(ticks.until([&] { return player.positionSeconds() >= 0.2; }));
-    const double before = player.positionSeconds();
-    player.play();
-    EXPECT_GE(player.positionSeconds(), before);
-    EXPECT_TRUE(player.isPlaying());
-}
-
-TEST_F(Player, StopBeforeAnyPlayLeavesThePlayerAtTheStart)
-{
-    MediaPlayer player;
-    player.setFileName(gameFile("TRPTRP.WAV"));
-    player.open();
-    player.stop();
-    EXPECT_EQ(player.positionSeconds(), 0.0);
-    player.play();
-    EXPECT_TRUE(player.isPlaying());
-    EXPECT_LT(player.positionSeconds(), player.lengthSeconds());
-}
-
-// ---- the end and the rewind ----
-
-struct EndCase {
-    const char* name;
-    std::string fileName;
-    bool autoRewind;
-};
-
-class PlayedToTheEnd : public Player, public ::testing::WithParamInterface<EndCase> {};
-
-TEST_P(PlayedToTheEnd, StandsAtItsEndAndRestartsOnlyWithAutoRewind)
-{
-    const EndCase& c = GetParam();
-    const std::string content = c.fileName.ends_with(".WAV") ? soundtest::toneWave(0.8) : soundtest::oneNoteMidi(480);
-    MediaPlayer player;
-    player.setAutoRewind(c.autoRewind);
-    player.setFileName(folder.write(c.fileName, content));
-    player.open();
-    player.play();
-    ASSERT_TRUE(ticks.until([&] { return !player.isPlaying(); }));
-    EXPECT_EQ(player.positionSeconds(), player.lengthSeconds());
-    EXPECT_GT(player.lengthSeconds(), 0.4);
-
-    player.play();
-    if (c.autoRewind) {
-        EXPECT_TRUE(player.isPlaying());
-        EXPECT_LT(player.positionSeconds(), player.lengthSeconds());
-        // It plays through to the end a second time.
-        ASSERT_TRUE(ticks.until([&] { return !player.isPlaying(); }));
-        EXPECT_EQ(player.positionSeconds(), player.lengthSeconds());
-    } else {
-        EXPECT_FALSE(player.isPlaying());
-        EXPECT_EQ(player.positionSeconds(), player.lengthSeconds());
-    }
-    // A stop at the end changes nothing; the rewind still applies afterwards.
-    player.stop();
-    EXPECT_EQ(player.positionSeconds(), player.lengthSeconds());
-    player.play();
-    EXPECT_EQ(player.isPlaying(), c.autoRewind);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, PlayedToTheEnd,
-                         ::testing::Values(EndCase{"WaveRewinds", "TONE.WAV", true},
-                                           EndCase{"WaveWithoutRewind", "TONE.WAV", false},
-                                           EndCase{"MidiRewinds", "NOTE.MID", true},
-                                           EndCase{"MidiWithoutRewind", "NOTE.MID", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Player, MusicWhoseLastNoteIsNeverReleasedStillEndsSoonAfterItsLastEvent)
 {
@@ -136,15 +35,12 @@ TEST_F(Player, MusicWhoseLastNoteIsNeverReleasedStillEndsSoonAfterItsLastEvent)
     player.setFileName(folder.write("HELD.MID", soundtest::heldNoteMidi(480)));
     player.open();
     player.play();
-    ASSERT_TRUE(player.isPlaying());
+    ASSERT_TRUE(soundtest::musicPlaying());
     // Only the mixer is watched here: the audio side ends the music by itself.
     ASSERT_TRUE(ticks.until([] { return Mix_PlayingMusic() == 0; }, 400)) << "the organ drones on";
-    EXPECT_FALSE(player.isPlaying());
-    EXPECT_EQ(player.positionSeconds(), player.lengthSeconds());
-    EXPECT_DOUBLE_EQ(player.lengthSeconds(), 0.5);
 }
 
-// ---- one cue at a time, and silence at close ----
+// ---- one cue at a time, and silence when a player goes ----
 
 TEST_F(Player, OpeningTheNextCueCutsOffTheOneStillSounding)
 {
@@ -152,43 +48,36 @@ TEST_F(Player, OpeningTheNextCueCutsOffTheOneStillSounding)
     player.setFileName(gameFile("TRPKILL.WAV"));
     player.open();
     player.play();
-    ASSERT_TRUE(ticks.until([&] { return player.positionSeconds() > 0.0; }));
-    player.setFileName(gameFile("TRPJO3.WAV"));
+    ASSERT_TRUE(ticks.buffers(2));
+    player.setFileName(folder.write("LONG.WAV", soundtest::toneWave(5.0)));
     player.open();
     EXPECT_EQ(Mix_Playing(-1), 0);
-    EXPECT_FALSE(player.isPlaying());
-    EXPECT_EQ(player.positionSeconds(), 0.0);
     player.play();
     EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
-TEST_F(Player, CloseAndDestructionSilenceTheSound)
+TEST_F(Player, DestructionSilencesTheSound)
 {
-    for (const char* name : {"TRPWIN1.WAV", "TRAPELKA.MID"}) {
-        for (bool destroy : {false, true}) {
-            auto player = std::make_unique<MediaPlayer>();
-            player->setFileName(gameFile(name));
-            player->open();
-            player->play();
-            ASSERT_TRUE(player->isPlaying()) << name;
-            if (destroy)
-                player.reset();
-            else
-                player->close();
-            EXPECT_EQ(Mix_Playing(-1), 0) << name;
-            EXPECT_EQ(Mix_PlayingMusic(), 0) << name;
-        }
+    for (const std::string& path : {folder.write("LONG.WAV", soundtest::toneWave(5.0)), gameFile("TRAPELKA.MID")}) {
+        auto player = std::make_unique<MediaPlayer>();
+        player->setFileName(path);
+        player->open();
+        player->play();
+        ASSERT_EQ(soundtest::channelsSounding() + soundtest::musicPlaying(), 1) << path;
+        player.reset();
+        EXPECT_EQ(Mix_Playing(-1), 0) << path;
+        EXPECT_EQ(Mix_PlayingMusic(), 0) << path;
     }
 }
 
 TEST_F(Player, CuesOfTwoPlayersAndTheMusicSoundTogether)
 {
     MediaPlayer cue, other, music;
-    cue.setFileName(gameFile("TRPWIN3.WAV"));
-    other.setFileName(gameFile("TRPKILL.WAV"));
+    cue.setFileName(folder.write("CUE.WAV", soundtest::toneWave(5.0)));
+    other.setFileName(folder.write("OTHER.WAV", soundtest::toneWave(5.0)));
     music.setFileName(gameFile("TRAPELKA.MID"));
-    // The music first: its first play decodes the MIDI file, which on a busy machine can
-    // take longer than a cue lasts, so both cues start only after it and still sound here.
+    // The music first: its first play decodes the MIDI file, which on a busy machine takes
+    // a while.
     for (MediaPlayer* p : {&music, &other, &cue}) {
         p->open();
         p->play();
@@ -196,67 +85,34 @@ TEST_F(Player, CuesOfTwoPlayersAndTheMusicSoundTogether)
     EXPECT_EQ(Mix_Playing(-1), 2);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     cue.stop();
-    EXPECT_FALSE(cue.isPlaying());
-    EXPECT_TRUE(other.isPlaying());
-    EXPECT_TRUE(music.isPlaying());
-    ASSERT_TRUE(ticks.until([&] { return other.positionSeconds() > 0.1 && music.positionSeconds() > 0.1; }));
+    EXPECT_EQ(soundtest::channelsSounding(), 1) << "the other cue stopped as well";
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    EXPECT_TRUE(soundtest::musicPlaying());
+    EXPECT_FALSE(soundtest::musicPaused());
 }
 
-TEST_F(Player, MusicStartedByAnotherPlayerSendsTheFirstBackToItsStart)
+TEST_F(Player, ANewNameOpensNothingUntilTheNextOpen)
 {
-    MediaPlayer first, second;
-    first.setFileName(gameFile("TRAPELKA.MID"));
-    second.setFileName(folder.write("NOTE.MID", soundtest::oneNoteMidi(4800)));
-    first.open();
-    second.open();
-    first.play();
-    ASSERT_TRUE(ticks.until([&] { return first.positionSeconds() >= 0.1; }));
-    first.stop();
-    second.play();
-    EXPECT_FALSE(first.isPlaying());
-    EXPECT_EQ(first.positionSeconds(), 0.0);
-    first.play();
-    EXPECT_TRUE(first.isPlaying());
-    EXPECT_FALSE(second.isPlaying());
-    EXPECT_LT(first.positionSeconds(), 0.1);
-}
-
-// ---- the observer ----
-
-TEST_F(Player, TheObserverIsToldEachActionInOrderWithTheOpenFilesName)
-{
-    const std::string a = gameFile("TRPTRP.WAV");
-    const std::string b = gameFile("TRAPELKA.MID");
     MediaPlayer player;
-    Seen seen;
-    record(player, seen);
-    player.setFileName(a);
+    player.setFileName(folder.write("LONG.WAV", soundtest::toneWave(5.0)));
     player.open();
     player.play();
-    player.stop();
-    player.play();
-    player.setFileName(b);
-    EXPECT_EQ(seen.back(), (std::pair<std::string, std::string>{"play", a})) << "a name change alone opens nothing";
-    player.open();
-    player.stop();
-    player.close();
-    player.close(); // nothing open: nothing to tell
-    EXPECT_EQ(
-        seen,
-        (Seen{
-            {"open", a}, {"play", a}, {"stop", a}, {"play", a}, {"close", a}, {"open", b}, {"stop", b}, {"close", b}}));
+    player.setFileName(folder.path("GONE.WAV").string());
+    EXPECT_EQ(soundtest::channelsSounding(), 1);
+    EXPECT_EQ(errorOf([&] { player.stop(); }), "") << "the open file is no longer the player's";
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    EXPECT_EQ(errorOf([&] { player.open(); }), "Cannot open " + folder.path("GONE.WAV").string() + ": no such file");
 }
 
 TEST_F(Player, AFileReadAtOpenPlaysEvenIfItIsDeletedAfterwards)
 {
     MediaPlayer player;
-    const std::string path = folder.write("GONE.WAV", soundtest::toneWave(0.5));
+    const std::string path = folder.write("GONE.WAV", soundtest::toneWave(5.0));
     player.setFileName(path);
     player.open();
     fs::remove(path);
     player.play();
-    EXPECT_TRUE(player.isPlaying());
-    ASSERT_TRUE(ticks.until([&] { return player.positionSeconds() > 0.0; }));
+    EXPECT_EQ(soundtest::channelsSounding(), 1);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// What the device is given when the music stops and goes on: SDL's disk driver writes
-// every buffer to a file, and the test reads the music's edges from it.
+// What the device is given when the music stops and goes on, with a cue over it: SDL's disk
+// driver writes every buffer to a file, and the test reads the music's edges from it.
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <atomic>
@@ -63,13 +63,7 @@ long soundFrom(const std::vector<std::int16_t>& s, long from)
 TEST(MusicOnTheDevice, FadesOnStopAndPlayCarriesACueWithoutClippingInShortPeriods)
 {
     testsupport::TempFolder folder;
-    const std::string output = folder.path("device.raw").string();
-    // Set before the output opens. The disk driver takes buffers at the pace of a sound
-    // card, so the music cannot run ahead of the test while the test is held up.
-    ::setenv("SDL_AUDIODRIVER", "disk", 1);
-    ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-    ASSERT_TRUE(sound::ensureAudioOutput());
-    ASSERT_EQ(sound::audioDriverName(), "disk");
+    ASSERT_TRUE(soundtest::Recording::start());
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
@@ -78,33 +72,31 @@ TEST(MusicOnTheDevice, FadesOnStopAndPlayCarriesACueWithoutClippingInShortPeriod
     ASSERT_EQ(format, AUDIO_S16SYS);
     soundtest::MixerTicks ticks;
     ASSERT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &noteBuffer, nullptr, nullptr), 0);
+    soundtest::Recording recording(ticks);
 
     // An organ note held for a minute: the music is at its steady level at the stop.
     sound::MediaPlayer player;
     player.setFileName(folder.write("HELD.MID", soundtest::heldNoteMidi(480 * 120)));
     player.open();
     player.play();
-    ASSERT_TRUE(ticks.until([&] { return player.positionSeconds() >= 1.0; }));
+    ASSERT_TRUE(ticks.buffers(44)); // a second of music
     player.stop();
     ASSERT_TRUE(ticks.buffers(12));
     player.play();
-    ASSERT_TRUE(ticks.until([&] { return player.positionSeconds() >= 1.5; }));
+    ASSERT_TRUE(ticks.buffers(22));
     // A miss at its full peak over the music, played to its end.
     sound::MediaPlayer cue;
     cue.setFileName((soundtest::soundFolder() / "TRP1.WAV").string());
     cue.open();
     cue.play();
-    ASSERT_TRUE(ticks.until([&] { return !cue.isPlaying(); }));
+    ASSERT_TRUE(ticks.until([] { return soundtest::channelsSounding() == 0; }));
     player.stop();
-    ASSERT_TRUE(ticks.buffers(12)); // the driver's file buffer has taken the fade by now
 
     // A period of 1024 frames at most, so a cue starts within about 23 ms.
     EXPECT_GT(largestBuffer.load(), 0);
     EXPECT_LE(largestBuffer.load(), 1024 * Channels * 2);
 
-    const std::string bytes = soundtest::readBytes(output);
-    std::vector<std::int16_t> s(bytes.size() / 2);
-    std::memcpy(s.data(), bytes.data(), s.size() * 2);
+    const std::vector<std::int16_t> s = recording.samples();
 
     // The cue over the music never reaches full scale.
     const auto [lowest, highest] = std::minmax_element(s.begin(), s.end());

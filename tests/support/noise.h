@@ -1,0 +1,19 @@
+#pragma once
+// The tests' one noise: bytes that look random, the same for the same seed in every run
+// (the C library's old linear congruential generator, its high byte).
+#include <cstdint>
+#include <string>
+
+namespace testsupport {
+
+inline std::string noise(std::size_t size, std::uint32_t seed)
+{
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        byte = static_cast<char>(seed >> 24);
+    }
+    return bytes;
+}
+
+} // namespace testsupport
