@@ -4,24 +4,16 @@
 # sound ends the program with the last-resort report "Application Error" (naming the file
 # and the fault), exit status 1, no game window, and every file in the folder as it was.
 # Without any audio device the game still starts, silently, and still checks its files.
-# Runs under run-under-x.sh. Usage: startup.sh PROGRAM SOUND_FOLDER
+# Runs under run-under-x.sh. Usage: startup.sh PROGRAM SOUND_FOLDER NOISE_PROGRAM
 set -uo pipefail
 source "$(dirname "$0")/../support/xsession.sh"
-program=$(realpath "$1") sounds=$(realpath "$2")
+program=$(realpath "$1") sounds=$(realpath "$2") noiseprogram=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0 passed=0
 
-# A fixed sequence of bytes that looks random, the same in every run.
-noise() {
-  local n=$1 seed=$2 out='' hex i
-  for ((i = 0; i < n; i++)); do
-    seed=$(((seed * 1103515245 + 12345) & 0xFFFFFFFF))
-    printf -v hex '\\x%02x' $(((seed >> 24) & 255))
-    out+=$hex
-  done
-  printf '%b' "$out"
-}
+# A fixed sequence of bytes that looks random, the same in every run: the tests' one noise.
+noise() { "$noiseprogram" "$1" "$2"; }
 
 # Damages FILE in FOLDER in the way NAME says.
 damage() {

@@ -30,6 +30,7 @@
 #include "game/cues.h"
 #include "game/random.h"
 #include "tests/support/asnobody.h"
+#include "tests/support/noise.h"
 #include "tests/support/testentry.h"
 #include "tests/ui/windowfixture.h"
 #include "ui/gallows.h"
@@ -62,12 +63,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 // A fixed sequence of bytes that looks random: every run of the test sees the same.
 QByteArray noise(int size, std::uint32_t seed)
 {
-    QByteArray bytes(size, '\0');
-    for (char& b : bytes) {
-        seed = seed * 1103515245u + 12345u;
-        b = static_cast<char>(seed >> 24);
-    }
-    return bytes;
+    return QByteArray::fromStdString(testsupport::noise(static_cast<std::size_t>(size), seed));
 }
 
 // One line of `size` NUL bytes and the entry "PES" behind it, made as a sparse file so

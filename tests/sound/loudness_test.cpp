@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/cuefiles.h"
 #include "tests/sound/fixtures.h"
 
 namespace {
@@ -66,22 +67,13 @@ std::vector<Level> levelsOf(const std::vector<std::string>& names)
 std::vector<std::string> missNames()
 {
     std::vector<std::string> names;
-    for (int n = 1; n <= 15; ++n)
-        names.push_back("TRP" + std::to_string(n) + ".WAV");
+    for (const game::CueFile& file : game::CueFiles)
+        if (file.cue == game::Cue::Miss)
+            names.emplace_back(file.name);
     return names;
 }
 
-std::vector<std::string> allCueNames()
-{
-    std::vector<std::string> names = missNames();
-    for (int n = 0; n <= 9; ++n)
-        names.push_back("TRPJO" + std::to_string(n) + ".WAV");
-    for (int n = 1; n <= 3; ++n)
-        names.push_back("TRPWIN" + std::to_string(n) + ".WAV");
-    names.push_back("TRPKILL.WAV");
-    names.push_back("TRPTRP.WAV");
-    return names;
-}
+std::vector<std::string> allCueNames() { return {game::SoundFileNames.begin(), game::SoundFileNames.end()}; }
 
 // The loudest and the quietest of `levels`, named, for the failure message.
 std::string spreadOf(const std::vector<Level>& levels, double& spreadDb)

@@ -44,17 +44,20 @@ struct Cue {
     double maxSeconds;
 };
 
+// Every cue file of the game's table, with the length its kind of cue may have.
 std::vector<Cue> allCues()
 {
     std::vector<Cue> cues;
-    for (int n = 1; n <= 15; ++n)
-        cues.push_back({"TRP" + std::to_string(n) + ".WAV", 0.2, 0.55}); // misses
-    for (int n = 0; n <= 9; ++n)
-        cues.push_back({"TRPJO" + std::to_string(n) + ".WAV", 0.15, 0.45}); // letters found
-    for (int n = 1; n <= 3; ++n)
-        cues.push_back({"TRPWIN" + std::to_string(n) + ".WAV", 1.0, 1.5}); // fanfares
-    cues.push_back({"TRPKILL.WAV", 1.3, 1.8});
-    cues.push_back({"TRPTRP.WAV", 0.25, 0.5});
+    for (const game::CueFile& file : game::CueFiles) {
+        const std::string name(file.name);
+        switch (file.cue) {
+        case game::Cue::Miss: cues.push_back({name, 0.2, 0.55}); break;
+        case game::Cue::Found: cues.push_back({name, 0.15, 0.45}); break; // letters found
+        case game::Cue::Won: cues.push_back({name, 1.0, 1.5}); break;     // fanfares
+        case game::Cue::Lost: cues.push_back({name, 1.3, 1.8}); break;
+        case game::Cue::Trap: cues.push_back({name, 0.25, 0.5}); break;
+        }
+    }
     return cues;
 }
 
@@ -152,10 +155,12 @@ TEST(SoundFiles, NoTwoCuesAreTheSameAndTheWholeSetIsSmall)
 TEST(SoundFiles, MissesSoundLowAndLetterChimesSoundHigh)
 {
     double highestMiss = 0.0, lowestHit = 1e9;
-    for (int n = 1; n <= 15; ++n)
-        highestMiss = std::max(highestMiss, roughPitch(checkedSamplesOf("TRP" + std::to_string(n) + ".WAV")));
-    for (int n = 0; n <= 9; ++n)
-        lowestHit = std::min(lowestHit, roughPitch(checkedSamplesOf("TRPJO" + std::to_string(n) + ".WAV")));
+    for (const game::CueFile& file : game::CueFiles) {
+        if (file.cue == game::Cue::Miss)
+            highestMiss = std::max(highestMiss, roughPitch(checkedSamplesOf(std::string(file.name))));
+        else if (file.cue == game::Cue::Found)
+            lowestHit = std::min(lowestHit, roughPitch(checkedSamplesOf(std::string(file.name))));
+    }
     EXPECT_LT(highestMiss, 500.0);
     EXPECT_GT(lowestHit, 600.0);
 }

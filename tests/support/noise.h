@@ -1,6 +1,7 @@
 #pragma once
 // The tests' one noise: bytes that look random, the same for the same seed in every run
-// (the C library's old linear congruential generator, its high byte).
+// (the C library's old linear congruential generator, its high byte). The shell tests draw
+// it through the program built from tests/support/noise.cpp.
 #include <cstdint>
 #include <string>
 
