@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "game/cuefiles.h"
 #include "tests/sound/playertest.h"
