@@ -156,7 +156,8 @@ private slots:
         sound.playMusic();
         QVERIFY(soundtest::musicPlaying());
         soundtest::MixerTicks ticks;
-        QVERIFY2(ticks.until([] { return !soundtest::musicPlaying(); }), "the long music still plays");
+        // The note and its ring take 2 s at most (about 90 buffers); the game's music, 30 s.
+        QVERIFY2(ticks.until([] { return !soundtest::musicPlaying(); }, 200), "the long music still plays");
     }
 
     void aCueFileIsOpenedAnewAtEveryCueAndCutsOffTheCueBefore()
