@@ -29,8 +29,10 @@ class TForm1 : public QMainWindow, private game::Host {
 public:
     // Builds the window from its form description and opens both media players;
     // throws sound::EMCIDeviceError when a starting sound file cannot be opened. Every
-    // message, error and About box goes to `boxes`.
-    explicit TForm1(std::unique_ptr<ui::Boxes> boxes = std::make_unique<ui::ScreenBoxes>(), QWidget* parent = nullptr);
+    // message, error and About box goes to `boxes`; every puzzle start and cue re-seeds the
+    // random generator from `clock`.
+    explicit TForm1(std::unique_ptr<ui::Boxes> boxes = std::make_unique<ui::ScreenBoxes>(),
+                    game::Random::Clock clock = game::utcMillisecondsOfDay, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The activation event's handler: starts a puzzle.
@@ -84,9 +86,6 @@ private:
     QFileDialog* SaveDialog1();
     QFontDialog* FontDialog1();
 
-    // Brings every control up to date with the rules' model: the one place where the
-    // model's names meet the form's.
-    void syncFromModel();
     // Runs a handler with the window's error guard: an error that leaves it is shown in
     // the error box and the program goes on; either way the controls are brought up to date.
     void guarded(const std::function<void()>& handler);
@@ -122,7 +121,6 @@ private:
     game::Random m_random;
     words::CustomWords m_custom;
     game::Game m_game;
-    std::array<QPushButton*, game::KeyCount> m_keys{};
     QList<QPushButton*> m_pushButtons; // in creation order
     bool m_activated = false;
     QFileDialog* m_openDialog1 = nullptr;

@@ -391,8 +391,6 @@ private slots:
         QVERIFY2(fx.boxes[0].text.startsWith(QStringLiteral("Cannot open ") + missing), qPrintable(fx.boxes[0].text));
         QVERIFY(fx.boxes[0].text.endsWith(QLatin1Char('.')));
         QVERIFY(fx.mask().isEmpty()); // no word was drawn
-        QVERIFY(fx.rules().currentWord().empty());
-        QVERIFY(!fx.rules().isSoundSetUp());
         QVERIFY(!fx.music().isOpen());
 
         // "Hudba" with nothing open is refused and its mark stays, either way.
@@ -410,19 +408,22 @@ private slots:
 
         f().Odzatku1->trigger();
         QCOMPARE(fx.boxes.size(), 4);
-        QCOMPARE(fx.boxes[3].text, fx.boxes[0].text);
+        QCOMPARE(fx.boxes[3].text, fx.boxes[0].text); // the set-up is done again at every start
         QVERIFY(fx.mask().isEmpty());
-        QVERIFY(!fx.rules().isSoundSetUp());
 
         QVERIFY(QDir::setCurrent(home));
         f().Odzatku1->trigger();
         QCOMPARE(fx.boxes.size(), 4);
         QVERIFY(!fx.mask().isEmpty());
-        QVERIFY(fx.rules().isSoundSetUp());
         QCOMPARE(QString::fromStdString(fx.music().fileName()), QDir(home).filePath(QStringLiteral("TRAPELKA.MID")));
         QVERIFY(fx.music().isOpen());
         f().Hudba1->trigger();
         QVERIFY(f().Hudba1->isChecked());
+        QCOMPARE(fx.boxes.size(), 4);
+        // Set up once it has worked: a start in the folder without the music is not refused.
+        QVERIFY(QDir::setCurrent(temp->path()));
+        f().Odzatku1->trigger();
+        QVERIFY(QDir::setCurrent(home));
         QCOMPARE(fx.boxes.size(), 4);
     }
 

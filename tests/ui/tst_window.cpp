@@ -311,16 +311,31 @@ private slots:
         QCOMPARE(fx.clockCalls, 1);
     }
 
+    // Plays `won` puzzles won and then `lost` lost on the one-letter word "A": "A" wins
+    // it, "B" and "C" lose it at the difficulty of two misses.
+    [[nodiscard]] bool play(int won, int lost)
+    {
+        f().Zvuky1->setChecked(false);
+        if (!fx.startWith(QStringLiteral("A")))
+            return false;
+        f().Prolidskslovnk1->trigger();
+        for (int i = 0; i < won; ++i)
+            click(f().A);
+        for (int i = 0; i < lost; ++i) {
+            click(f().B);
+            click(f().C);
+        }
+        return seen.size() == won + lost && f().Gauge1->progress() == won && f().Label3->text().toInt() == won + lost;
+    }
+
     void wordCountOkClampsTheGauges()
     {
         f().Kolikslovbudehdat1->trigger();
         QVERIFY(f().GroupBox1->isVisible());
         f().Kolikslovbudehdat1->trigger();
         QVERIFY(f().GroupBox1->isVisible());
-        game::Model& model = fx.rules().model();
-        model.wonGauge.setProgress(6);
-        model.finishedGauge.setProgress(8);
-        model.finished = 8;
+        QVERIFY(play(6, 2));
+        QCOMPARE(f().Gauge2->progress(), 8);
         f().SpinEdit1->setValue(5);
         click(f().Button1);
         QVERIFY(f().GroupBox1->isHidden());
@@ -330,28 +345,74 @@ private slots:
         QCOMPARE(f().Gauge2->progress(), 5);
         QCOMPARE(f().Label3->text(), QStringLiteral("8"));
 
-        fx.guarded([this] { fx.w->FormActivate(); });
-        QCOMPARE(seen.size(), 1);
-        QCOMPARE(seen[0].box.kind, ui::BoxKind::Custom);
-        QCOMPARE(seen[0].box.text, QStringLiteral("Vyhráls na 100%. A jedeme znovu."));
+        // One more puzzle lost: the next start ends the game, the score taken from the
+        // clamped gauge.
+        seen.clear();
+        click(f().B);
+        click(f().C);
+        QCOMPARE(seen.size(), 2);
+        QVERIFY(seen[0].box.text.startsWith(QStringLiteral("Cha chá!")));
+        QCOMPARE(seen[1].box.kind, ui::BoxKind::Custom);
+        QCOMPARE(seen[1].box.text, QStringLiteral("Vyhráls na 100%. A jedeme znovu."));
         QCOMPARE(f().Label3->text(), QStringLiteral("0"));
         QCOMPARE(f().Gauge1->progress(), 0);
     }
 
     void znovuResetsTheGaugesButNotTheFinishedCount()
     {
-        game::Model& model = fx.rules().model();
-        model.wonGauge.setProgress(1);
-        model.finishedGauge.setProgress(2);
-        model.finished = 2;
+        QVERIFY(play(1, 1));
+        QCOMPARE(f().Gauge2->progress(), 2);
         f().SpinEdit1->setValue(20);
+        const int clockCalls = fx.clockCalls;
         f().Odzatku1->trigger();
         QCOMPARE(f().Gauge1->progress(), 0);
         QCOMPARE(f().Gauge2->progress(), 0);
         QCOMPARE(f().Gauge2->maxValue(), 20);
         QCOMPARE(f().Gauge1->maxValue(), 10);
         QCOMPARE(f().Label3->text(), QStringLiteral("2"));
-        QCOMPARE(fx.clockCalls, 2);
+        QCOMPARE(fx.clockCalls, clockCalls + 1); // one puzzle started
+    }
+
+    // Gauge1 counts the puzzles won, Gauge2 those finished, each as the box shows them while
+    // the message is open, and the game's end takes both back to 0.
+    void theGaugesCountWonAndFinishedPuzzlesApart()
+    {
+        f().Kolikslovbudehdat1->trigger();
+        f().SpinEdit1->setValue(3);
+        click(f().Button1);
+        QVERIFY(play(1, 0)); // a win
+        QCOMPARE(f().Gauge1->progress(), 1);
+        QCOMPARE(f().Gauge2->progress(), 1);
+        click(f().B); // a loss
+        click(f().C);
+        QCOMPARE(f().Gauge1->progress(), 1);
+        QCOMPARE(f().Gauge2->progress(), 2);
+        QCOMPARE(f().Gauge1->maxValue(), 3);
+        QCOMPARE(f().Gauge2->maxValue(), 3);
+        seen.clear();
+        click(f().A); // a win, the third puzzle: the game ends at the next start
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[1].box.text, QStringLiteral("Vyhráls na 66%. A jedeme znovu."));
+        QCOMPARE(seen[1].gauge1, 2);
+        QCOMPARE(seen[1].gauge2, 3);
+        QCOMPARE(f().Gauge1->progress(), 0);
+        QCOMPARE(f().Gauge2->progress(), 0);
+    }
+
+    // A proverb's mask stands left-aligned at Top 72, every other category's centred at
+    // Top 24, set anew at every puzzle start, in both layouts.
+    void theMaskOfAProverbStandsLowerAndLeftAligned()
+    {
+        const Qt::Alignment horizontal = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignRight;
+        f().Pslov1->trigger();
+        f().Odzatku1->trigger();
+        QVERIFY(!fx.mask().isEmpty());
+        QCOMPARE(f().Label2->y(), 72);
+        QCOMPARE(f().Label2->alignment() & horizontal, Qt::AlignLeft);
+        f().Slova1->trigger();
+        f().Odzatku1->trigger();
+        QCOMPARE(f().Label2->y(), 24);
+        QCOMPARE(f().Label2->alignment() & horizontal, Qt::AlignHCenter);
     }
 
     // The loss message names the word; a word of a line of megabytes is cut with an ellipsis
@@ -457,8 +518,9 @@ private slots:
         QCOMPARE(image.pixel(150, 303), Grass);
         QCOMPARE(image.pixel(f().Image13->x() + 10, 303), Grass);
 
-        fx.rules().model().sunTop = 273;
-        fx.syncFromModel();
+        game::Model model;
+        model.sunTop = 273;
+        ui::showModel(f(), model, game::Difficulty::ElevenMisses);
         image = scene();
         const QRect sun = f().Image12->geometry();
         QVERIFY(countColour(image, QRect(sun.x(), 273, sun.width(), 27), Sun) > 100);
@@ -479,31 +541,31 @@ private slots:
     {
         QFETCH(int, part);
         QFETCH(QString, patch);
-        game::Model& model = fx.rules().model();
+        game::Model model;
         for (int k = 1; k <= part; ++k)
             model.parts[k] = true;
-        fx.syncFromModel();
+        ui::showModel(f(), model, game::Difficulty::FifteenMisses);
         const QRect area = fx.w->findChild<QLabel*>(patch)->geometry();
         QImage image = scene();
         QVERIFY(countColour(image, area, Sky) < area.width() * area.height());
         model.patches[game::OverPart8 + (part - 8)] = true;
-        fx.syncFromModel();
+        ui::showModel(f(), model, game::Difficulty::FifteenMisses);
         image = scene();
         QCOMPARE(countColour(image, area, Sky), area.width() * area.height());
     }
 
     void theHangedManShowsNoArrowAtHisRestingWidth()
     {
-        game::Model& model = fx.rules().model();
+        game::Model model;
         for (int k = 1; k <= 11; ++k)
             model.parts[k] = true;
-        fx.syncFromModel();
+        ui::showModel(f(), model, game::Difficulty::ElevenMisses);
         const QRect man = f().Image11->geometry();
         QCOMPARE(man.width(), 35);
         const QRect right(man.x() + 35, man.y(), 42, man.height());
         QCOMPARE(countColour(scene(), right, Red), 0);
         model.lastPartWidth = 77;
-        fx.syncFromModel();
+        ui::showModel(f(), model, game::Difficulty::ElevenMisses);
         QVERIFY(countColour(scene(), right, Red) > 20);
     }
 
@@ -520,13 +582,24 @@ private slots:
         QVERIFY(countColour(scene(), strip, Sky) > 0);
     }
 
+    // "Konec" also leaves the sound to be set up again at the next puzzle start, which
+    // then looks for the music in the folder of that time.
     void konecClosesWithoutAQuestion()
     {
-        QVERIFY(fx.rules().isSoundSetUp());
+        QTemporaryDir elsewhere; // no sound files in it
+        const QString home = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        f().Odzatku1->trigger();
+        QVERIFY(seen.isEmpty()); // set up at the first start, not again
         f().Konec1->trigger();
         QVERIFY(fx.w->isHidden());
         QVERIFY(seen.isEmpty());
-        QVERIFY(!fx.rules().isSoundSetUp());
+        f().Odzatku1->trigger();
+        QVERIFY(QDir::setCurrent(home));
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].box.kind, ui::BoxKind::Error);
+        QVERIFY2(seen[0].box.text.contains(QDir(elsewhere.path()).filePath(QStringLiteral("TRAPELKA.MID"))),
+                 qPrintable(seen[0].box.text));
     }
 };
 
