@@ -3,8 +3,10 @@
 #include <QFontDatabase>
 #include <QSpinBox>
 
+#include <array>
 #include <set>
 
+#include "tests/support/letterkeys.h"
 #include "tests/support/palette.h"
 #include "tests/support/testentry.h"
 #include "tests/ui/windowfixture.h"
@@ -39,49 +41,6 @@ int countColour(const QImage& image, const QRect& area, QRgb colour)
     return found;
 }
 
-// Each letter key on a word that holds its letters, and the mask after one click: a
-// swapped handler or a key that reveals another's letter shows here.
-struct KeyRow {
-    const char* key;
-    const char* word;
-    const char* mask;
-};
-constexpr KeyRow KeyRows[] = {
-    {"A", "MÁMA", "?Á?A"},
-    {"B", "BOB", "B?B"},
-    {"C", "CENA", "C???"},
-    {"CW", "ČAS", "Č??"},
-    {"D", "DŮM", "D??"},
-    {"DW", "ĎÁBEL", "Ď????"},
-    {"E", "PĚKNÉ LETO", "?Ě??É ?E??"},
-    {"F", "FÍK", "F??"},
-    {"G", "GUMA", "G???"},
-    {"H", "HRAD", "H???"},
-    {"I", "PIVNÍ", "?I??Í"},
-    {"J", "JEŽ", "J??"},
-    {"K", "KOLO", "K???"},
-    {"l", "KOLO", "??L?"},
-    {"M", "MÍČ", "M??"},
-    {"N", "NOS", "N??"},
-    {"NW", "KŮŇ", "??Ň"},
-    {"O", "ÓDA NOVÁ", "Ó?? ?O??"},
-    {"P", "PES", "P??"},
-    {"Q", "QUIZ", "Q???"},
-    {"R", "RYBA", "R???"},
-    {"RW", "ŘEKA", "Ř???"},
-    {"S", "SŮL", "S??"},
-    {"SW", "ŠKOLA", "Š????"},
-    {"T", "TÁTA", "T?T?"},
-    {"TW", "ŤUK", "Ť??"},
-    {"U", "ÚTULNÝ DůM", "Ú?U??? ?ů?"},
-    {"V", "VODA", "V???"},
-    {"W", "WEB", "W??"},
-    {"X", "XENON", "X????"},
-    {"Y", "MÝTY", "?Ý?Y"},
-    {"Z", "ZUB", "Z??"},
-    {"ZW", "ŽÁBA", "Ž???"},
-};
-
 class WindowTest : public QObject {
     Q_OBJECT
 
@@ -107,25 +66,31 @@ private slots:
 
     void cleanup() { fx.destroy(); }
 
-    void theKeyRowsCoverEveryLetterKeyOnce()
+    // The window's letter buttons are the keys the player knows, in the order of the table
+    // of keys, each with its caption.
+    void everyLetterKeyIsAButtonWithItsCaption()
     {
-        std::set<std::string> names;
-        for (const KeyRow& row : KeyRows) {
-            QVERIFY2(fx.key(row.key), row.key);
-            names.insert(row.key);
+        const std::array<QPushButton*, game::KeyCount> buttons = ui::letterButtons(f());
+        QCOMPARE(std::size(testsupport::ExpectedKeys), buttons.size());
+        std::set<QPushButton*> distinct(buttons.begin(), buttons.end());
+        QCOMPARE(int(distinct.size()), game::KeyCount);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            QCOMPARE(buttons[i]->objectName(), QString::fromLatin1(testsupport::ExpectedKeys[i].name));
+            QCOMPARE(buttons[i]->text(), QString::fromUtf8(testsupport::ExpectedKeys[i].caption));
+            QVERIFY(buttons[i]->isVisible());
         }
-        QCOMPARE(int(names.size()), game::KeyCount);
-        QCOMPARE(int(std::size(KeyRows)), game::KeyCount);
     }
 
+    // Each letter key on a word that holds its letters, and the mask after one click: a
+    // swapped handler or a key that reveals another's letter shows here.
     void everyKeyRevealsItsOwnLetters_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("mask");
-        for (const KeyRow& row : KeyRows)
-            QTest::newRow(row.key) << QString::fromLatin1(row.key) << QString::fromUtf8(row.word)
-                                   << QString::fromUtf8(row.mask);
+        for (const testsupport::ExpectedKey& row : testsupport::ExpectedKeys)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromUtf8(row.word)
+                                    << QString::fromUtf8(row.mask);
     }
 
     void everyKeyRevealsItsOwnLetters()
