@@ -142,8 +142,7 @@ private slots:
         f().About1->trigger();
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].box.kind, ui::BoxKind::Information);
-        QVERIFY(seen[0].box.text.contains(QStringLiteral("Trapelka")));
-        QVERIFY(seen[0].box.text.contains(QStringLiteral("0.3")));
+        QCOMPARE(seen[0].box.text, QStringLiteral("Trapelka, verze 0.3")); // the version of the build
 
         QWidget other;
         other.show();
