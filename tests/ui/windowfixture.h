@@ -34,8 +34,6 @@
 
 namespace wintest {
 
-inline QString unicode(const std::string& cp1250) { return QString::fromStdString(words::fromCp1250(cp1250)); }
-
 class Window {
 public:
     std::unique_ptr<TForm1> w;
