@@ -325,8 +325,8 @@ private slots:
             QCOMPARE(namesIn(dir->path()), filesBefore); // reading wrote nothing
         QVERIFY(gameGoesOn());
 
-        // What was loaded, entry by entry, as the puzzles draw it; the size of the first
-        // entry of the next puzzle, as its mask shows it.
+        // What was loaded, entry by entry, as the puzzles draw it; and the length of the
+        // word that the clock fixed for the next puzzle, which its mask shows.
         qint64 nextSize = 0;
         switch (WordFile(kind)) {
         case WordFile::Binary:
