@@ -6,15 +6,20 @@
 // Run it in the folder of the sound files (build/app).
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
+#include "bench/vlastni.h"
 #include "game/cues.h"
 #include "game/random.h"
+#include "tests/support/controls.h"
 #include "tests/support/recordedboxes.h"
 #include "tests/ui/formprobe.h"
 #include "ui/gallows.h"
@@ -46,13 +51,18 @@ void GuessThatFindsItsLetter10000Times(benchmark::State& state)
     // Every box answered at once.
     auto window = std::make_unique<TForm1>(testsupport::boxesTo({}), std::make_unique<CountedSound>(cues));
     window->show();
-    while (!TForm1Probe::isActivated(*window))
-        QApplication::processEvents();
-    const ui::FormControls& form = TForm1Probe::form(*window);
-    TForm1Probe::customWords(*window).words[0] = std::string(Hits, 'A');
-    TForm1Probe::customWords(*window).count = 1;
-    form.Slova1->setChecked(false);
-    form.Vlastn1->setChecked(true);
+    const wintest::Controls form = wintest::Controls::find(*window);
+    bench::waitForTheFirstPuzzle(form);
+    // A word of 10 000 letters A, the one entry of a word list.
+    const QString file = QDir::temp().filePath(QStringLiteral("trapelka-bench-cues-%1.KIL").arg(getpid()));
+    QFile list(file);
+    if (!list.open(QIODevice::WriteOnly) || list.write(QByteArray(Hits, 'A')) != Hits) {
+        state.SkipWithError("cannot write the word list");
+        return;
+    }
+    list.close();
+    bench::loadWords(form, file);
+    QFile::remove(file);
     form.Zvuky1->setChecked(sounds);
     for (auto _ : state) {
         state.PauseTiming();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,11 +17,11 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/vlastni.h"
+#include "tests/support/controls.h"
 #include "tests/support/recordedboxes.h"
-#include "tests/ui/formprobe.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
-#include "words/wordfile.h"
 
 namespace {
 
@@ -76,21 +77,19 @@ int main(int argc, char** argv)
     int boxes = 0;
     auto window = std::make_unique<TForm1>(testsupport::boxesTo([&boxes](const ui::BoxRequest&) { ++boxes; }));
     window->show();
-    while (!TForm1Probe::isActivated(*window))
-        QApplication::processEvents();
-    const ui::FormControls& form = TForm1Probe::form(*window);
+    const wintest::Controls form = wintest::Controls::find(*window);
+    bench::waitForTheFirstPuzzle(form);
     form.Zvuky1->setChecked(false);
     const double fileMB = static_cast<double>(size) / (1 << 20);
     const double baseMB = peakMB();
     std::printf("one line of %.0f MB; before: peak RSS %.1f MB\n", fileMB, baseMB);
 
-    timed("load", fileMB, baseMB, [&] { words::loadWordFile(path, TForm1Probe::customWords(*window)); });
+    timed("load", fileMB, baseMB, [&] { bench::loadWords(form, QString::fromStdString(path)); });
     std::remove(path.c_str());
-    form.Slova1->setChecked(false);
-    form.Vlastn1->setChecked(true);
     timed("puzzle start", fileMB, baseMB, [&] { form.Odzatku1->trigger(); });
-    if (TForm1Probe::rules(*window).currentWord().size() != size)
-        std::printf("the word was not drawn whole\n");
+    // The label shows 2048 characters of a longer mask; a word of a gigabyte has no "?".
+    if (boxes != 0 || form.Label2->text().size() != qsizetype(std::min<std::size_t>(size, 2048)))
+        std::printf("the word was not drawn\n");
     timed("guess (hit)", fileMB, baseMB, [&] { form.A->click(); });
     timed("guess (miss)", fileMB, baseMB, [&] { form.Z->click(); });
     std::printf("mask shown: %lld characters\n", static_cast<long long>(form.Label2->text().size()));

@@ -17,7 +17,7 @@ block()
     execute_process(COMMAND gzip -9n -c "${source}" OUTPUT_FILE "${target}" COMMAND_ERROR_IS_FATAL ANY)
   endfunction()
 
-  compress("${TRAPELKA_PACKAGING_SOURCE_DIR}/gallows.6" "${work}/gallows.6.gz")
+  compress("${TRAPELKA_MANUAL_PAGE}" "${work}/gallows.6.gz")
   file(CREATE_LINK gallows.6.gz "${work}/gallows-large.6.gz" SYMBOLIC)
   file(INSTALL DESTINATION "${prefix}/${TRAPELKA_MANDIR}/man6" TYPE FILE
        FILES "${work}/gallows.6.gz" "${work}/gallows-large.6.gz")

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "game/keys.h"
+#include "ui/formbinding.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/memo.h"
 #include "ui/widgets/picture.h"
@@ -254,11 +254,8 @@ void describeForAccessibility(const FormControls& f)
     f.Gauge1->setAccessibleName(QStringLiteral("Uhodnutá slova"));
     f.Gauge2->setAccessibleName(QStringLiteral("Odehraná slova"));
 
-    for (const game::LetterKey& key : game::LetterKeys) {
-        const QString name = QString::fromLatin1(key.name.data(), qsizetype(key.name.size()));
-        if (auto* button = f.ClientArea->findChild<QPushButton*>(name))
-            button->setAccessibleName(QStringLiteral("Písmeno ") + button->text());
-    }
+    for (QPushButton* button : letterButtons(f))
+        button->setAccessibleName(QStringLiteral("Písmeno ") + button->text());
 
     // The editor's icons are clickable; their tooltips say what they do.
     for (Picture* icon : {f.Image17, f.Image18, f.Image16}) {

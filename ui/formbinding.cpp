@@ -1,9 +1,10 @@
 // The one place where the rules' model meets the form: the model written onto the
 // controls, and the menu's check marks and the spin edit read for the rules.
+#include "ui/formbinding.h"
+
 #include <QLabel>
 #include <QPushButton>
 
-#include "game/keys.h"
 #include "ui/accessibility.h"
 #include "ui/gallows.h"
 #include "ui/widgets/gauge.h"
@@ -44,44 +45,56 @@ std::string shownMessage(std::string_view text, std::string_view word)
 
 } // namespace
 
-void TForm1::syncFromModel()
+namespace ui {
+
+std::array<QPushButton*, game::KeyCount> letterButtons(const FormControls& f)
 {
-    const game::Model& model = m_game.model();
-    m_form.Label2->setText(unicode(shownMask(model.mask, model.maskAlignment)));
-    m_form.Label2->move(m_form.Label2->x(), model.maskTop);
-    m_form.Label2->setAlignment(Qt::AlignTop
-                                | (model.maskAlignment == game::Alignment::Left ? Qt::AlignLeft : Qt::AlignHCenter));
-    Picture* const parts[] = {m_form.IMAGE0, m_form.Image1, m_form.Image2,  m_form.Image3,
-                              m_form.Image4, m_form.Image5, m_form.Image6,  m_form.Image7,
-                              m_form.Image8, m_form.Image9, m_form.Image10, m_form.Image11};
+    // clang-format off
+    return {f.A, f.B, f.C, f.CW, f.D, f.DW, f.E, f.F, f.G, f.H, f.I,
+            f.J, f.K, f.l, f.M, f.N, f.NW, f.O, f.P, f.Q, f.R, f.RW,
+            f.S, f.SW, f.T, f.TW, f.U, f.V, f.W, f.X, f.Y, f.Z, f.ZW};
+    // clang-format on
+}
+
+void showModel(const FormControls& form, const game::Model& model, game::Difficulty difficulty)
+{
+    form.Label2->setText(unicode(shownMask(model.mask, model.maskAlignment)));
+    form.Label2->move(form.Label2->x(), model.maskTop);
+    form.Label2->setAlignment(Qt::AlignTop
+                              | (model.maskAlignment == game::Alignment::Left ? Qt::AlignLeft : Qt::AlignHCenter));
+    Picture* const parts[] = {form.IMAGE0, form.Image1, form.Image2, form.Image3, form.Image4,  form.Image5,
+                              form.Image6, form.Image7, form.Image8, form.Image9, form.Image10, form.Image11};
     for (int k = 1; k <= game::LastPart; ++k)
         parts[k]->setVisible(model.parts[k]);
-    m_form.Image11->resize(model.lastPartWidth, m_form.Image11->height());
-    m_form.Image15->setVisible(model.extraPart);
-    m_form.Label4->setVisible(model.patches[game::OverPart8]);
-    m_form.Label5->setVisible(model.patches[game::OverPart9]);
-    m_form.Label6->setVisible(model.patches[game::OverPart10]);
-    m_form.Label7->setVisible(model.patches[game::OverExtraPart]);
-    m_form.Label8->setVisible(model.lastStepGuard);
-    m_form.Image12->move(m_form.Image12->x(), model.sunTop);
-    m_form.Image14->setVisible(model.sunFace);
+    form.Image11->resize(model.lastPartWidth, form.Image11->height());
+    form.Image15->setVisible(model.extraPart);
+    form.Label4->setVisible(model.patches[game::OverPart8]);
+    form.Label5->setVisible(model.patches[game::OverPart9]);
+    form.Label6->setVisible(model.patches[game::OverPart10]);
+    form.Label7->setVisible(model.patches[game::OverExtraPart]);
+    form.Label8->setVisible(model.lastStepGuard);
+    form.Image12->move(form.Image12->x(), model.sunTop);
+    form.Image14->setVisible(model.sunFace);
+    const std::array<QPushButton*, game::KeyCount> keys = letterButtons(form);
     for (int i = 0; i < game::KeyCount; ++i) {
         // A focused key that hides itself hands the focus to the window.
-        if (!model.keys[i] && m_keys[i]->hasFocus())
-            setFocus(Qt::OtherFocusReason);
-        m_keys[i]->setVisible(model.keys[i]);
+        if (!model.keys[i] && keys[i]->hasFocus())
+            keys[i]->window()->setFocus(Qt::OtherFocusReason);
+        keys[i]->setVisible(model.keys[i]);
     }
-    m_form.Label3->setText(QString::number(model.finished));
-    m_form.Gauge1->setMaxValue(model.wonGauge.maxValue());
-    m_form.Gauge1->setProgress(model.wonGauge.progress());
-    m_form.Gauge2->setMaxValue(model.finishedGauge.maxValue());
-    m_form.Gauge2->setProgress(model.finishedGauge.progress());
-    ui::updateAccessibleState(m_form, model, difficulty());
+    form.Label3->setText(QString::number(model.finished));
+    form.Gauge1->setMaxValue(model.wonGauge.maxValue());
+    form.Gauge1->setProgress(model.wonGauge.progress());
+    form.Gauge2->setMaxValue(model.finishedGauge.maxValue());
+    form.Gauge2->setProgress(model.finishedGauge.progress());
+    updateAccessibleState(form, model, difficulty);
 }
+
+} // namespace ui
 
 void TForm1::message(game::MessageKind kind, std::string_view text, std::string_view word)
 {
-    syncFromModel(); // the player sees exactly what the rules have set so far
+    ui::showModel(m_form, m_game.model(), difficulty()); // the player sees exactly what the rules have set so far
     const ui::BoxKind box = kind == game::MessageKind::Warning       ? ui::BoxKind::Warning
                             : kind == game::MessageKind::Information ? ui::BoxKind::Information
                                                                      : ui::BoxKind::Custom;

@@ -16,6 +16,7 @@
 #include "game/keys.h"
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
+#include "ui/formbinding.h"
 #include "ui/messages.h"
 #include "ui/style.h"
 #include "ui/widgets/memo.h"
@@ -25,8 +26,6 @@
 #include "words/errors.h"
 
 namespace {
-
-QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
 // The keys' handlers in the order of the table of keys.
 constexpr std::array<void (TForm1::*)(), game::KeyCount> KeyHandlers{
@@ -40,16 +39,16 @@ constexpr std::array<void (TForm1::*)(), game::KeyCount> KeyHandlers{
 
 } // namespace
 
-TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, std::unique_ptr<ui::SoundInterface> sound, QWidget* parent)
-    : QMainWindow(parent), m_sound(std::move(sound)), m_boxes(std::move(boxes)), m_game(*this, m_random, m_custom)
+TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, std::unique_ptr<ui::SoundInterface> sound, game::Random::Clock clock,
+               QWidget* parent)
+    : QMainWindow(parent), m_sound(std::move(sound)), m_boxes(std::move(boxes)), m_random(std::move(clock)),
+      m_game(*this, m_random, m_custom)
 {
     ui::installFontSubstitutes();
     m_form = ui::setUpForm(*this);
     applyFormProperties();
     ui::applyLook(*this);
 
-    for (int i = 0; i < game::KeyCount; ++i)
-        m_keys[i] = findChild<QPushButton*>(latin1(game::LetterKeys[i].name));
     for (QObject* child : m_form.ClientArea->children())
         if (auto* button = qobject_cast<QPushButton*>(child))
             m_pushButtons.append(button);
@@ -119,8 +118,9 @@ void TForm1::applyFormProperties()
 void TForm1::connectHandlers()
 {
     // Each key's handler guards itself.
+    const std::array<QPushButton*, game::KeyCount> keys = ui::letterButtons(m_form);
     for (int i = 0; i < game::KeyCount; ++i)
-        connect(m_keys[i], &QPushButton::clicked, this, KeyHandlers[i]);
+        connect(keys[i], &QPushButton::clicked, this, KeyHandlers[i]);
     const auto onClick = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
         connect(sender, signal, this, [this, handler] { guarded([=, this] { (this->*handler)(); }); });
     };
@@ -241,9 +241,9 @@ void TForm1::guarded(const std::function<void()>& handler)
 {
     try {
         handler();
-        syncFromModel();
+        ui::showModel(m_form, m_game.model(), difficulty());
     } catch (const std::exception& error) {
-        syncFromModel();
+        ui::showModel(m_form, m_game.model(), difficulty());
         m_boxes->show(ui::errorBox(QString::fromUtf8(error.what())));
     }
 }

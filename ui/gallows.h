@@ -30,10 +30,11 @@ class TForm1 : public QMainWindow, private game::Host {
 public:
     // Builds the window from its form description and has `sound` open its starting files;
     // throws sound::EMCIDeviceError when a starting sound file cannot be opened. Every
-    // message, error and About box goes to `boxes`; every cue and the music to `sound`.
+    // message, error and About box goes to `boxes`; every cue and the music to `sound`;
+    // every puzzle start and cue re-seeds the random generator from `clock`.
     explicit TForm1(std::unique_ptr<ui::Boxes> boxes = std::make_unique<ui::ScreenBoxes>(),
                     std::unique_ptr<ui::SoundInterface> sound = std::make_unique<ui::WindowSound>(),
-                    QWidget* parent = nullptr);
+                    game::Random::Clock clock = game::utcMillisecondsOfDay, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The activation event's handler: starts a puzzle.
@@ -87,9 +88,6 @@ private:
     QFileDialog* SaveDialog1();
     QFontDialog* FontDialog1();
 
-    // Brings every control up to date with the rules' model: the one place where the
-    // model's names meet the form's.
-    void syncFromModel();
     // Runs a handler with the window's error guard: an error that leaves it is shown in
     // the error box and the program goes on; either way the controls are brought up to date.
     void guarded(const std::function<void()>& handler);
@@ -125,7 +123,6 @@ private:
     game::Random m_random;
     words::CustomWords m_custom;
     game::Game m_game;
-    std::array<QPushButton*, game::KeyCount> m_keys{};
     QList<QPushButton*> m_pushButtons; // in creation order
     bool m_activated = false;
     QFileDialog* m_openDialog1 = nullptr;

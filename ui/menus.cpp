@@ -8,6 +8,7 @@
 #include "game/cues.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
+#include "ui/version.h"
 #include "words/cp1250.h"
 
 // The window's title names the category chosen.
@@ -97,7 +98,8 @@ void TForm1::Button3Click() { m_form.GroupBox3->hide(); }
 
 void TForm1::About1Click()
 {
-    m_boxes->show(ui::messageDialog(ui::BoxKind::Information, QStringLiteral("Trapelka, verze 0.3")));
+    m_boxes->show(
+        ui::messageDialog(ui::BoxKind::Information, QStringLiteral("Trapelka, verze ") + QLatin1String(ui::Version)));
 }
 
 // Each program carries its own line breaks of the help text under the same name.

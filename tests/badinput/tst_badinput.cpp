@@ -1,7 +1,7 @@
 // Bad input through the real main window: word files for "Vlastní" and for the editor
 // that are missing, folders, unreadable, binary, huge or endless; saves killed half-way or
 // into a folder that takes no new file (the window's table of failed saves is in
-// tests/ui/tst_editor.cpp); a cue file that is a folder; a cancelled font dialog. Each row
+// tests/ui/tst_failedsave.cpp); a cue file that is a folder; a cancelled font dialog. Each row
 // ends in the game's error box with its exact text (or in no box at all), the game goes
 // on, and no file is lost or left half-written.
 #include <QApplication>
@@ -32,6 +32,7 @@
 #include "tests/support/asnobody.h"
 #include "tests/support/noise.h"
 #include "tests/support/testentry.h"
+#include "tests/support/unreadablewordfiles.h"
 #include "tests/ui/windowfixture.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
@@ -110,11 +111,8 @@ QStringList namesIn(const QString& folder)
 }
 
 enum class WordFile {
-    Missing,
-    MissingFolder,
+    Unreadable, // a row of the shared table of word files that cannot be read
     FolderInDialog,
-    FolderAfterChoice,
-    Unreadable,
     Binary,
     NulBytes,
     HugeLine,
@@ -217,56 +215,66 @@ private slots:
         QDir::setCurrent(home);
     }
 
+    // The word of the puzzle that a clock reading drawing entry `index` of a list of
+    // `count` starts, played to its end.
+    QString drawn(std::uint32_t index, std::uint32_t count)
+    {
+        fx.clock = wintest::Window::clockDrawing(index, count);
+        f().Odzatku1->trigger();
+        fx.clock = Clock;
+        return fx.solution();
+    }
+
     void aBadWordFileForVlastniEndsInAClearErrorOrALoad_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("box"); // %1, where it stands, is the file's path; empty: no box
+        QTest::addColumn<int>("unreadable"); // the kind of a row of the shared table
+        QTest::addColumn<QString>("box");    // empty: no box
         QTest::addColumn<int>("count");
-        QTest::newRow("missing") << int(WordFile::Missing) << QStringLiteral("File not found.") << 0;
-        QTest::newRow("in a missing folder")
-            << int(WordFile::MissingFolder) << QStringLiteral("Invalid filename.") << 0;
-        QTest::newRow("a folder, chosen in the dialog") << int(WordFile::FolderInDialog) << QString() << 0;
-        QTest::newRow("a folder, put in the file's place after the choice")
-            << int(WordFile::FolderAfterChoice) << QStringLiteral("File access denied.") << 0;
-        QTest::newRow("unreadable") << int(WordFile::Unreadable) << QStringLiteral("File access denied.") << 0;
-        QTest::newRow("binary") << int(WordFile::Binary) << QString() << -1;
-        QTest::newRow("NUL bytes") << int(WordFile::NulBytes) << QString() << 3;
-        QTest::newRow("200 MB in one line") << int(WordFile::HugeLine) << QString() << 2;
-        QTest::newRow("1 million lines") << int(WordFile::MillionLines) << QString() << 30001;
+        for (const testsupport::UnreadableWordFile& row : testsupport::UnreadableWordFiles)
+            QTest::newRow(row.row) << int(WordFile::Unreadable) << int(row.kind) << QString::fromLatin1(row.message)
+                                   << 0;
+        QTest::newRow("a folder, chosen in the dialog") << int(WordFile::FolderInDialog) << -1 << QString() << 0;
+        QTest::newRow("binary") << int(WordFile::Binary) << -1 << QString() << -1;
+        QTest::newRow("NUL bytes") << int(WordFile::NulBytes) << -1 << QString() << 3;
+        QTest::newRow("200 MB in one line") << int(WordFile::HugeLine) << -1 << QString() << 2;
+        QTest::newRow("1 million lines") << int(WordFile::MillionLines) << -1 << QString() << 30001;
         // Only regular files are read: neither waits, nor fills the memory.
         QTest::newRow("a link to /dev/zero")
-            << int(WordFile::EndlessDevice) << QStringLiteral("File access denied.") << 0;
+            << int(WordFile::EndlessDevice) << -1 << QStringLiteral("File access denied.") << 0;
         QTest::newRow("a FIFO without a writer")
-            << int(WordFile::FifoWithoutWriter) << QStringLiteral("File access denied.") << 0;
+            << int(WordFile::FifoWithoutWriter) << -1 << QStringLiteral("File access denied.") << 0;
     }
 
+    // What a bad file adds to the window's errors: nothing is written, no slot of the list
+    // is cleared, what a damaged file holds is loaded as it stands, and the game goes on.
     void aBadWordFileForVlastniEndsInAClearErrorOrALoad()
     {
         QFETCH(int, kind);
+        QFETCH(int, unreadable);
         QFETCH(QString, box);
         QFETCH(int, count);
         const QString file = path(QStringLiteral("slova.KIL"));
+        QString chosen = file;
         QByteArray bytes;
         std::function<void()> afterChoice;
         switch (WordFile(kind)) {
-        case WordFile::Missing: break;
-        case WordFile::MissingFolder: QVERIFY(!QDir(path(QStringLiteral("nikde"))).exists()); break;
-        case WordFile::FolderInDialog: QVERIFY(QDir().mkdir(file)); break;
-        case WordFile::FolderAfterChoice:
-            QVERIFY(writeFile(file, "PES\r\n"));
-            afterChoice = [file] { QFile::remove(file) && QDir().mkdir(file); };
-            break;
-        case WordFile::Unreadable:
-            if (::geteuid() == 0) {
+        case WordFile::Unreadable: {
+            if (testsupport::Unreadable(unreadable) == testsupport::Unreadable::NoRightToRead && ::geteuid() == 0) {
                 // Root reads any file: this row runs again in a child process as nobody.
-                QCOMPARE(testsupport::runAsNobody(
-                             {testentry::running(), "aBadWordFileForVlastniEndsInAClearErrorOrALoad:unreadable"}),
+                QCOMPARE(testsupport::runAsNobody({testentry::running(), std::string(QTest::currentTestFunction()) + ':'
+                                                                             + QTest::currentDataTag()}),
                          0);
                 return;
             }
-            QVERIFY(writeFile(file, "PES\r\n"));
-            QVERIFY(QFile::setPermissions(file, {}));
+            const testsupport::UnreadableCase made =
+                testsupport::makeUnreadable(testsupport::Unreadable(unreadable), dir->path());
+            QVERIFY(made.made);
+            chosen = made.chosen;
+            afterChoice = made.afterChoice;
             break;
+        }
+        case WordFile::FolderInDialog: QVERIFY(QDir().mkdir(file)); break;
         case WordFile::Binary:
             bytes = noise(4096, 7);
             QVERIFY(writeFile(file, bytes));
@@ -280,12 +288,13 @@ private slots:
         case WordFile::EndlessDevice: QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file)); break;
         case WordFile::FifoWithoutWriter: QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0); break;
         }
-        const QString chosen =
-            WordFile(kind) == WordFile::MissingFolder ? path(QStringLiteral("nikde/slova.KIL")) : file;
+        // A list loaded before, whose only entry stands in the first slot; back to "Slova".
+        QVERIFY(writeFile(path(QStringLiteral("stare.KIL")), "STAR\xC9\r\n"));
+        QVERIFY(wintest::answerFile(TForm1Probe::OpenDialog1(*fx.w), path(QStringLiteral("stare.KIL")),
+                                    [this] { f().Vlastn1->trigger(); }));
+        f().Slova1->trigger();
         const QStringList filesBefore = namesIn(dir->path());
-        words::CustomWords& custom = fx.customWords();
-        custom.words[0] = "STARÉ";
-        custom.count = 1;
+        const QString runningMask = fx.mask();
 
         const bool taken = wintest::answerFile(
             TForm1Probe::OpenDialog1(*fx.w), chosen, [this] { f().Vlastn1->trigger(); }, {}, afterChoice);
@@ -297,7 +306,7 @@ private slots:
             QVERIFY(f().Slova1->isChecked());
             QVERIFY(!f().Vlastn1->isChecked());
             QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - Slova"));
-            QCOMPARE(custom.count, 1);
+            QCOMPARE(fx.mask(), runningMask);
             QVERIFY(gameGoesOn());
             return;
         }
@@ -309,48 +318,57 @@ private slots:
         QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - ") + chosen);
         QVERIFY(f().Vlastn1->isChecked());
         QVERIFY(!f().Slova1->isChecked());
-        if (WordFile(kind) != WordFile::FolderAfterChoice)
+        if (afterChoice == nullptr)
             QCOMPARE(namesIn(dir->path()), filesBefore); // reading wrote nothing
+        QVERIFY(gameGoesOn());
 
+        // What was loaded, entry by entry, as the puzzles draw it; and the length of the
+        // word that the clock fixed for the next puzzle, which its mask shows.
+        qint64 nextSize = 0;
         switch (WordFile(kind)) {
         case WordFile::Binary:
         case WordFile::NulBytes: {
             const std::vector<std::string> expected = words::parseEntries(std::string(bytes.constData(), bytes.size()));
             QVERIFY(count < 0 || int(expected.size()) == count);
-            QCOMPARE(custom.count, int(expected.size()));
-            QVERIFY(std::equal(expected.begin(), expected.end(), custom.words.begin()));
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                QCOMPARE(drawn(std::uint32_t(i), std::uint32_t(expected.size())),
+                         QString::fromStdString(words::fromCp1250(expected[i])));
+            game::Random draw([] { return Clock; });
+            draw.randomize();
+            nextSize = qint64(expected.at(draw.draw(std::uint32_t(expected.size()))).size());
             break;
         }
-        case WordFile::HugeLine:
-            QCOMPARE(custom.count, count);
-            QCOMPARE(qint64(custom.words[0].size()), HugeLine);
-            QVERIFY(std::all_of(custom.words[0].begin(), custom.words[0].end(), [](char c) { return c == '\0'; }));
-            QCOMPARE(custom.words[1], std::string("PES"));
+        case WordFile::HugeLine: {
+            // The loss message names the first 4096 characters of its text and an ellipsis.
+            const QString lost = QStringLiteral("Cha chá! Neuhád! Mělo to znít takhle: ");
+            QCOMPARE(drawn(0, count), QString(4096 - lost.size(), QChar(0)) + QChar(0x2026));
+            QCOMPARE(drawn(1, count), QStringLiteral("PES"));
+            game::Random draw([] { return Clock; });
+            draw.randomize();
+            nextSize = draw.draw(std::uint32_t(count)) == 0 ? HugeLine : 3;
             break;
-        case WordFile::MillionLines:
-            QCOMPARE(custom.count, count);
-            QCOMPARE(custom.words[0], std::string("W0"));
-            QCOMPARE(custom.words[30000], std::string("W30000"));
-            QCOMPARE(int(custom.words.size()), words::CustomWords::Capacity);
+        }
+        case WordFile::MillionLines: {
+            QCOMPARE(drawn(0, count), QStringLiteral("W0"));
+            QCOMPARE(drawn(30000, count), QStringLiteral("W30000")); // the last line loaded
+            game::Random draw([] { return Clock; });
+            draw.randomize();
+            nextSize = qint64(QByteArray::number(draw.draw(std::uint32_t(count))).size()) + 1;
             break;
+        }
         default:
-            QCOMPARE(custom.count, count);
-            QCOMPARE(custom.words[0], std::string("STARÉ")); // a failed load clears no slot
+            QCOMPARE(drawn(1, 2), QStringLiteral("STARÉ")); // no entry: the first slot, which no failed load clears
+            nextSize = 5;
             break;
         }
-        QVERIFY(gameGoesOn());
 
         // The next puzzle draws from what was loaded, with the draw the clock fixes.
-        game::Random draw([] { return Clock; });
-        draw.randomize();
-        const std::string& next = custom.words.at(draw.draw(std::uint32_t(std::max(custom.count, 0))));
+        const qsizetype boxes = fx.boxes.size();
         f().Odzatku1->trigger();
-        QVERIFY(fx.rules().currentWord() == next);
-        QCOMPARE(qint64(fx.rules().model().mask.size()), qint64(next.size()));
         // The label shows at most a bounded part of a mask of any length (2048 characters).
-        QCOMPARE(qint64(f().Label2->text().size()), std::min<qint64>(qint64(next.size()), 2048));
-        QCOMPARE(fx.boxes.size(), box.isEmpty() ? 0 : 1);
-        if (next.empty())
+        QCOMPARE(qint64(f().Label2->text().size()), std::min<qint64>(nextSize, 2048));
+        QCOMPARE(fx.boxes.size(), boxes);
+        if (nextSize == 0)
             return; // an empty word is solved by any guess; the win is the game's rule
         QVERIFY(gameGoesOn());
     }

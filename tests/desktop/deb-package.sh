@@ -85,12 +85,12 @@ grep -q '__stack_chk_fail' <<<"$elf" || fail "the program has no stack protector
 grep -Eq ' __[a-z_]+_chk(@|$)' <<<"$elf" || fail "the program calls no fortified function"
 ! grep -Eq '\] \.comment ' <<<"$elf" || fail "the program keeps its .comment section"
 
-# The manual page is the tree's, compressed as dh_compress does (best, no name inside).
+# The manual page is the build's, compressed as dh_compress does (best, no name inside).
 page_file=$(extract usr/share/man/man6/gallows.6.gz | file -b -)
 grep -q 'max compression' <<<"$page_file" && ! grep -q 'was "' <<<"$page_file" \
   || fail "gallows.6.gz is not compressed with gzip -9n: $page_file"
-cmp -s <(extract usr/share/man/man6/gallows.6.gz | gzip -dc) "$source_dir/packaging/gallows.6" \
-  || fail "gallows.6.gz is not the manual page of the tree"
+cmp -s <(extract usr/share/man/man6/gallows.6.gz | gzip -dc) "$build/packaging/gallows.6" \
+  || fail "gallows.6.gz is not the manual page of the build"
 
 # The changelog: the tree's releases in Debian's format, the newest for this version and
 # signed by the packager.

@@ -150,19 +150,16 @@ private slots:
     {
         QTest::addColumn<QString>("difficulty");
         QTest::addColumn<int>("allowed");
-        QTest::addColumn<int>("rule"); // the rules' name of the difficulty
-        QTest::newRow("Pro lidský slovník")
-            << QStringLiteral("Prolidskslovnk1") << 2 << int(game::Difficulty::TwoMisses);
-        QTest::newRow("Pro chytrého") << QStringLiteral("Prognie1") << 7 << int(game::Difficulty::SevenMisses);
-        QTest::newRow("Pro dítě") << QStringLiteral("Prodti1") << 11 << int(game::Difficulty::ElevenMisses);
-        QTest::newRow("Pro neandrtálce") << QStringLiteral("Obtnost1") << 15 << int(game::Difficulty::FifteenMisses);
+        QTest::newRow("Pro lidský slovník") << QStringLiteral("Prolidskslovnk1") << 2;
+        QTest::newRow("Pro chytrého") << QStringLiteral("Prognie1") << 7;
+        QTest::newRow("Pro dítě") << QStringLiteral("Prodti1") << 11;
+        QTest::newRow("Pro neandrtálce") << QStringLiteral("Obtnost1") << 15;
     }
 
     void theFigureTellsHowManyMissesAreLeft()
     {
         QFETCH(QString, difficulty);
         QFETCH(int, allowed);
-        QFETCH(int, rule);
         fx.w->findChild<QAction*>(difficulty)->trigger();
         QVERIFY(fx.startWith(QStringLiteral("A")));
         QAccessibleInterface* figure = accessible(f().IMAGE0);
@@ -173,7 +170,6 @@ private slots:
         // Keys 1 .. allowed (B, C, Č, ...) all miss the word "A".
         for (int miss = 1; miss < allowed; ++miss) {
             QTest::mouseClick(key(miss), Qt::LeftButton);
-            QCOMPARE(allowed - game::missesLeft(fx.rules().model(), game::Difficulty(rule)), miss);
             QCOMPARE(figure->text(QAccessible::Description), ui::missesLeftText(allowed - miss));
         }
         QVERIFY(figureAtMessage.isEmpty());

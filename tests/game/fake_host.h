@@ -2,38 +2,23 @@
 // A Host for the rules' tests: records every request in order, with the model as it
 // stood while each message was open, and lets a test fail the sound set-up or a cue.
 #include <cstdint>
-#include <iconv.h>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/game.h"
 #include "game/keys.h"
+#include "words/cp1250.h"
 #include "words/wordfile.h"
 
 namespace testing_game {
 
 // UTF-8 test text as the Windows-1250 bytes the game uses; throws on what 1250 lacks.
-inline std::string cp1250(const std::string& utf8)
-{
-    iconv_t cd = iconv_open("WINDOWS-1250", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        throw std::runtime_error("iconv cannot convert to WINDOWS-1250");
-    std::string out(utf8.size(), '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
-    char* dst = out.data();
-    std::size_t outLeft = out.size();
-    const std::size_t rc = iconv(cd, &in, &inLeft, &dst, &outLeft);
-    iconv_close(cd);
-    if (rc == static_cast<std::size_t>(-1))
-        throw std::runtime_error("not Windows-1250 text: " + utf8);
-    out.resize(out.size() - outLeft);
-    return out;
-}
+inline std::string cp1250(std::string_view utf8) { return words::toCp1250(utf8); }
 
 struct Event {
     enum class Type { Start, InitSound, Cue, Message };

@@ -2,11 +2,30 @@
 
 #include "game/keys.h"
 #include "tests/game/fake_host.h"
+#include "tests/support/letterkeys.h"
 
 using namespace game;
 using namespace testing_game;
+using testsupport::ExpectedKeys;
 
 namespace {
+
+// The table of keys holds every key of the oracle, in its order, with its caption and
+// the letters it reveals; each is found by its button's name.
+TEST(LetterKeys, AreTheKeysThePlayerKnowsFoundByTheirControlNames)
+{
+    ASSERT_EQ(std::size(ExpectedKeys), LetterKeys.size());
+    for (int key = 0; key < KeyCount; ++key) {
+        const testsupport::ExpectedKey& expected = ExpectedKeys[key];
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(LetterKeys[key].name, expected.name);
+        EXPECT_EQ(LetterKeys[key].caption, cp1250(expected.caption));
+        EXPECT_EQ(LetterKeys[key].reveal, cp1250(expected.letters));
+        EXPECT_EQ(keyIndex(expected.name), key);
+    }
+    EXPECT_EQ(keyIndex("L"), -1); // the key for L is called "l"
+    EXPECT_EQ(keyIndex(""), -1);
+}
 
 class LetterKeyGuesses : public GameFixture, public ::testing::Test {};
 
@@ -16,8 +35,8 @@ TEST_F(LetterKeyGuesses, EachKeyWinsTheWordOfItsCaptionAndNoOtherKeyFindsIt)
     host.sounds = false;
     host.spin = 100000; // no game end in between
     for (int key = 0; key < KeyCount; ++key) {
-        const std::string caption(LetterKeys[key].caption);
-        SCOPED_TRACE(std::string(LetterKeys[key].name));
+        const std::string caption = cp1250(ExpectedKeys[key].caption);
+        SCOPED_TRACE(ExpectedKeys[key].name);
         startWith(caption);
         game.guess(key);
         ASSERT_EQ(host.messages().size(), 1u);
@@ -29,19 +48,23 @@ TEST_F(LetterKeyGuesses, EachKeyWinsTheWordOfItsCaptionAndNoOtherKeyFindsIt)
                 continue;
             startWith(caption);
             game.guess(other);
-            EXPECT_EQ(game.model().mask, "?") << LetterKeys[other].name;
-            EXPECT_TRUE(game.model().parts[1]) << LetterKeys[other].name; // a miss
+            EXPECT_EQ(game.model().mask, "?") << ExpectedKeys[other].name;
+            EXPECT_TRUE(game.model().parts[1]) << ExpectedKeys[other].name; // a miss
         }
     }
 }
 
-TEST(LetterKeys, AreFoundByTheirControlNames)
+// Each key on a word that holds its letters reveals them all and nothing else.
+TEST_F(LetterKeyGuesses, EachKeyRevealsItsOwnLettersInAWord)
 {
-    EXPECT_EQ(LetterKeys[keyIndex("A")].caption, "A");
-    EXPECT_EQ(LetterKeys[keyIndex("ZW")].caption, cp1250("Ž"));
-    EXPECT_EQ(LetterKeys[keyIndex("l")].caption, "L"); // the key for L is called "l"
-    EXPECT_EQ(keyIndex("L"), -1);
-    EXPECT_EQ(keyIndex(""), -1);
+    host.sounds = false;
+    for (int key = 0; key < KeyCount; ++key) {
+        SCOPED_TRACE(ExpectedKeys[key].name);
+        startWith(cp1250(ExpectedKeys[key].word));
+        game.guess(key);
+        EXPECT_EQ(game.model().mask, cp1250(ExpectedKeys[key].mask));
+        EXPECT_FALSE(game.model().parts[1]); // a hit
+    }
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iconv.h>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "words/cp1250.h"
+#include "words/errors.h"
 
 namespace helptext {
 
@@ -52,24 +54,15 @@ inline size_t codePoints(std::string_view s)
     return std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; });
 }
 
-// returns the converted bytes, or nothing if some character has no Windows-1250 code
+// The text in Windows-1250 by the game's own conversion, or nothing when some character
+// has no code there.
 inline std::optional<std::string> toCp1250(const std::string& utf8)
 {
-    iconv_t cd = iconv_open("CP1250", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    try {
+        return words::toCp1250(utf8);
+    } catch (const words::EEncodingError&) {
         return std::nullopt;
-    std::string in = utf8;
-    std::string out(in.size(), '\0');
-    char* inPtr = in.data();
-    char* outPtr = out.data();
-    size_t inLeft = in.size();
-    size_t outLeft = out.size();
-    const size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
-    if (rc == static_cast<size_t>(-1) || inLeft != 0)
-        return std::nullopt;
-    out.resize(out.size() - outLeft);
-    return out;
+    }
 }
 
 struct Heading {

@@ -24,11 +24,9 @@
 
 namespace wintest {
 
-struct Controls {
-#define TRAPELKA_CONTROL_MEMBER(type, name) type* name = nullptr;
-    TRAPELKA_FORM_CONTROLS(TRAPELKA_CONTROL_MEMBER)
-#undef TRAPELKA_CONTROL_MEMBER
-
+// The window's own struct of controls, so that a test can hand them to the product's
+// functions that take them (ui/formbinding.h).
+struct Controls : ui::FormControls {
     // The controls of `window` found by object name; `missing` gets the names of those
     // not found with their class.
     static Controls find(const QObject& window, QStringList* missing = nullptr)

@@ -18,6 +18,7 @@
 
 #include "tests/support/asnobody.h"
 #include "tests/support/testentry.h"
+#include "tests/support/unreadablewordfiles.h"
 #include "tests/ui/editorbench.h"
 #include "words/editorfile.h"
 
@@ -43,11 +44,16 @@ class EditorTest : public QObject, wintest::EditorBench {
             lines << b.text();
         return lines.join(QLatin1Char('\n'));
     }
-    QStringList customWords()
+    // The entries of a loaded list of `count`, as the next puzzles draw them: each drawn
+    // by the clock that picks it and played to its end.
+    QStringList drawnEntries(int count)
     {
         QStringList entries;
-        for (int i = 0; i < fx.customWords().count; ++i)
-            entries << wintest::unicode(fx.customWords().words[i]);
+        for (int i = 0; i < count; ++i) {
+            fx.clock = Window::clockDrawing(std::uint32_t(i), std::uint32_t(count));
+            f().Odzatku1->trigger();
+            entries << fx.solution();
+        }
         return entries;
     }
     QStringList checkedCategories()
@@ -83,7 +89,6 @@ private slots:
         QVERIFY(write(QStringLiteral("zvirata.KIL"), cp1250(QStringLiteral("PES\r\nKOČKA\r\nMYŠ\r\n"))));
         showEditor();
         f().Memo1->setPlainText(QStringLiteral("ROZEPSÁNO"));
-        const QString runningWord = fx.word();
         const QString runningMask = fx.mask();
         const int clockCalls = fx.clockCalls;
 
@@ -91,18 +96,24 @@ private slots:
         QVERIFY(fx.boxes.isEmpty());
         QCOMPARE(checkedCategories(), QStringList{QStringLiteral("Vlastn1")});
         QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - ") + path(QStringLiteral("zvirata.KIL")));
-        QCOMPARE(customWords(), (QStringList{QStringLiteral("PES"), QStringLiteral("KOČKA"), QStringLiteral("MYŠ")}));
         // The running puzzle goes on with its word, and the editor is not touched.
-        QCOMPARE(fx.word(), runningWord);
         QCOMPARE(fx.mask(), runningMask);
         QCOMPARE(fx.clockCalls, clockCalls);
         QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("ROZEPSÁNO"));
         QVERIFY(f().Edit1->text().isEmpty());
+        const QString runningWord = fx.solution();
 
         fx.clock = clock;
         f().Odzatku1->trigger();
-        QCOMPARE(fx.word(), word);
         QCOMPARE(fx.mask(), mask);
+        QCOMPARE(fx.solution(), word);
+        QCOMPARE(drawnEntries(3), (QStringList{QStringLiteral("PES"), QStringLiteral("KOČKA"), QStringLiteral("MYŠ")}));
+        // The word played out above was the one the first puzzle drew: the same draw from
+        // "Slova" gives it again.
+        f().Slova1->trigger();
+        fx.clock = 4242;
+        f().Odzatku1->trigger();
+        QCOMPARE(fx.solution(), runningWord);
     }
 
     void withNoEntryTheDrawTakesSlotZeroOfTheLastLoadThatStoredOne()
@@ -113,81 +124,70 @@ private slots:
         QVERIFY(write(QStringLiteral("two.KIL"), cp1250(QStringLiteral("ŽÁBA\r\nPES"))));
 
         QVERIFY(loadForGame(path(QStringLiteral("empty.KIL"))));
-        QCOMPARE(fx.customWords().count, 0);
         f().Odzatku1->trigger();
-        QCOMPARE(fx.word(), QString()); // nothing was ever loaded
         QCOMPARE(fx.mask(), QString());
+        QCOMPARE(fx.solution(), QString()); // nothing was ever loaded
 
         QVERIFY(loadForGame(path(QStringLiteral("two.KIL"))));
-        QCOMPARE(fx.customWords().count, 2);
+        QCOMPARE(drawnEntries(2), (QStringList{QStringLiteral("ŽÁBA"), QStringLiteral("PES")}));
         QVERIFY(loadForGame(path(QStringLiteral("ctrlz.KIL"))));
-        QCOMPARE(fx.customWords().count, 0);
-        for (uint clock : {5u, 4242u, 77777u}) {
+        for (uint clock : {5u, 4242u, 77777u, Window::clockDrawing(1, 2)}) {
             fx.clock = clock;
             f().Odzatku1->trigger();
-            QCOMPARE(fx.word(), QStringLiteral("ŽÁBA"));
             QCOMPARE(fx.mask(), QStringLiteral("????"));
+            QCOMPARE(fx.solution(), QStringLiteral("ŽÁBA"));
         }
+        const qsizetype boxes = fx.boxes.size();
         QVERIFY(loadForGame(path(QStringLiteral("missing.KIL")))); // a failed open leaves no entry either
-        QCOMPARE(fx.boxes.size(), 1);
-        QCOMPARE(fx.customWords().count, 0);
+        QCOMPARE(fx.boxes.size(), boxes + 1);
+        QCOMPARE(fx.boxes.last().kind, ui::BoxKind::Error);
+        fx.clock = Window::clockDrawing(1, 2);
         f().Odzatku1->trigger();
-        QCOMPARE(fx.word(), QStringLiteral("ŽÁBA"));
+        QCOMPARE(fx.solution(), QStringLiteral("ŽÁBA"));
     }
 
     void aWordFileThatCannotBeReadIsReported_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("make");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing file") << QStringLiteral("nic.KIL") << QString() << QStringLiteral("File not found.");
-        QTest::newRow("missing folder") << QStringLiteral("nikde/nic.KIL") << QString()
-                                        << QStringLiteral("Invalid filename.");
-        QTest::newRow("a folder") << QStringLiteral("slozka.KIL") << QStringLiteral("folder")
-                                  << QStringLiteral("File access denied.");
-        QTest::newRow("no right to read")
-            << QStringLiteral("tajne.KIL") << QStringLiteral("unreadable") << QStringLiteral("File access denied.");
+        for (const testsupport::UnreadableWordFile& row : testsupport::UnreadableWordFiles)
+            QTest::newRow(row.row) << int(row.kind) << QString::fromLatin1(row.message);
     }
 
+    // What the window adds: the category and the caption switched before the open stay,
+    // the running puzzle goes on, and the next one draws from a list without entries.
     void aWordFileThatCannotBeReadIsReported()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, make);
+        QFETCH(int, kind);
         QFETCH(QString, message);
-        if (make == QLatin1String("unreadable")) {
-            if (runningAsRoot()) {
-                // Root reads any file: this row runs again in a child process as nobody.
-                QCOMPARE(testsupport::runAsNobody({testentry::running(), rowArgument()}), 0);
-                return;
-            }
-            QVERIFY(write(name, "PES\r\n"));
-            QVERIFY(QFile::setPermissions(path(name), QFileDevice::WriteOwner));
+        if (testsupport::Unreadable(kind) == testsupport::Unreadable::NoRightToRead && runningAsRoot()) {
+            // Root reads any file: this row runs again in a child process as nobody.
+            QCOMPARE(testsupport::runAsNobody({testentry::running(), rowArgument()}), 0);
+            return;
         }
         QVERIFY(write(QStringLiteral("old.KIL"), "KOS\r\nSOVA\r\n"));
         QVERIFY(loadForGame(path(QStringLiteral("old.KIL"))));
-        QCOMPARE(fx.customWords().count, 2);
+        QCOMPARE(drawnEntries(2), (QStringList{QStringLiteral("KOS"), QStringLiteral("SOVA")}));
+        const qsizetype boxes = fx.boxes.size();
         const QString runningMask = fx.mask();
 
-        // A folder cannot be chosen in the dialog; one that appears under the chosen name
-        // before the file is opened stands for it.
-        const QString target = path(name);
+        const testsupport::UnreadableCase made =
+            testsupport::makeUnreadable(testsupport::Unreadable(kind), dir->path());
+        QVERIFY(made.made);
         QVERIFY(answerFile(
-            TForm1Probe::OpenDialog1(*fx.w), target, [&] { f().Vlastn1->trigger(); }, {},
-            [&] {
-                if (make == QLatin1String("folder"))
-                    QVERIFY(QDir().mkdir(target));
-            }));
-        QCOMPARE(fx.boxes.size(), 1);
-        QCOMPARE(fx.boxes[0].kind, ui::BoxKind::Error);
-        QCOMPARE(fx.boxes[0].caption, ui::applicationTitle());
-        QCOMPARE(fx.boxes[0].text, message);
+            TForm1Probe::OpenDialog1(*fx.w), made.chosen, [&] { f().Vlastn1->trigger(); }, {}, made.afterChoice));
+        QCOMPARE(fx.boxes.size(), boxes + 1);
+        QCOMPARE(fx.boxes.last().kind, ui::BoxKind::Error);
+        QCOMPARE(fx.boxes.last().caption, ui::applicationTitle());
+        QCOMPARE(fx.boxes.last().text, message);
         // What was done before the open stays done.
         QCOMPARE(checkedCategories(), QStringList{QStringLiteral("Vlastn1")});
-        QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - ") + target);
-        QCOMPARE(fx.customWords().count, 0);
+        QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - ") + made.chosen);
         QCOMPARE(fx.mask(), runningMask);
+        // No entry: every draw takes the first slot, which the failed load left alone.
+        fx.clock = Window::clockDrawing(1, 2);
         f().Odzatku1->trigger();
-        QCOMPARE(fx.word(), QStringLiteral("KOS"));
+        QCOMPARE(fx.solution(), QStringLiteral("KOS"));
     }
 
     void cancelInAnyDialogChangesNothing()
@@ -202,7 +202,6 @@ private slots:
         QVERIFY(loadForGame(QString()));
         QCOMPARE(checkedCategories(), QStringList{QStringLiteral("Slova1")});
         QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - Slova"));
-        QCOMPARE(fx.customWords().count, 0);
 
         QVERIFY(openInEditor(QString()));
         QVERIFY(saveFromEditor(QString()));
@@ -295,12 +294,16 @@ private slots:
         QVERIFY(fx.boxes.isEmpty());
         QCOMPARE(read(QStringLiteral("out.KIL")), saved);
         QCOMPARE(f().Edit1->text(), path(QStringLiteral("out.KIL")));
-        // Saving loads nothing into the game.
+        // Saving loads nothing into the game: a failed load then draws the slot that no
+        // load has filled, the empty word.
         QCOMPARE(checkedCategories(), QStringList{QStringLiteral("Slova1")});
-        QCOMPARE(fx.customWords().count, 0);
+        QVERIFY(loadForGame(path(QStringLiteral("nothing.KIL"))));
+        QCOMPARE(fx.boxes.size(), 1);
+        f().Odzatku1->trigger();
+        QCOMPARE(fx.mask(), QString());
 
         QVERIFY(loadForGame(path(QStringLiteral("out.KIL"))));
-        QCOMPARE(customWords(), entries);
+        QCOMPARE(drawnEntries(int(entries.size())), entries);
     }
 
     void typedTextEndsWithALineEndOnlyWhenEnterWasPressedLast_data()
@@ -466,11 +469,11 @@ private slots:
         QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("ČÁP\n"));
         QVERIFY(loadForGame(name));
         QCOMPARE(fx.w->windowTitle(), QStringLiteral("Trapelka - ") + name);
-        QCOMPARE(customWords(), QStringList{QStringLiteral("ČÁP")});
         const QString missing = path(QStringLiteral("žádný.KIL"));
         QVERIFY(openInEditor(missing));
         QCOMPARE(fx.boxes.size(), 1);
         QCOMPARE(fx.boxes[0].text, QStringLiteral("Cannot open file ") + missing + QLatin1Char('.'));
+        QCOMPARE(drawnEntries(1), QStringList{QStringLiteral("ČÁP")});
     }
 
     void savingOverAnExistingFileReplacesItWithoutAQuestion()
@@ -537,7 +540,6 @@ private slots:
         QCOMPARE(offered.size(), 3);
         QCOMPARE(offered.mid(1), (QStringList{path(QStringLiteral("SLOVA")), path(QStringLiteral("SLOVA"))}));
         QCOMPARE(filters, (QStringList{kilFilter, allFilter, allFilter}));
-        QCOMPARE(customWords(), QStringList{QStringLiteral("SOVA")});
 
         // The editor's two dialogs keep names of their own.
         offered.clear();
@@ -562,6 +564,7 @@ private slots:
         QCOMPARE(filters, (QStringList{kilFilter, kilFilter, kilFilter, kilFilter}));
         QCOMPARE(TForm1Probe::SaveDialog1(*fx.w)->nameFilters().size(), 1);
         QVERIFY(fx.boxes.isEmpty());
+        QCOMPARE(drawnEntries(1), QStringList{QStringLiteral("SOVA")}); // "Vlastní" loaded the name chosen
     }
 
     // As in any file dialog, typing replaces the name offered; and a completion list left

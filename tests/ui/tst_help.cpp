@@ -179,7 +179,6 @@ private slots:
         QVERIFY(box.text.contains(QStringLiteral("0.3")));
         QVERIFY(!box.text.contains(QLatin1Char('\n')));
 
-        QCOMPARE(fx.word(), QStringLiteral("KOLO"));
         QCOMPARE(fx.mask(), mask);
         QCOMPARE(fx.clockCalls, clockCalls); // no puzzle started, no cue played
         QVERIFY(f().Image1->isVisible());
@@ -192,6 +191,7 @@ private slots:
         QCOMPARE(f().Gauge1->progress(), 0);
         QCOMPARE(f().Gauge2->progress(), 0);
         QVERIFY(f().GroupBox3->isHidden());
+        QCOMPARE(fx.solution(), QStringLiteral("KOLO")); // the word goes on
     }
 };
 

@@ -69,7 +69,6 @@ private slots:
         QCOMPARE(requests(), QStringList{QStringLiteral("open starting files")});
         QVERIFY(fx.show());
         QCOMPARE(requests(), (QStringList{QStringLiteral("open starting files"), SetUp}));
-        QVERIFY(fx.rules().isSoundSetUp());
         QVERIFY(!fx.mask().isEmpty());
         // Later puzzle starts set up nothing again, and only "Hudba" starts the music.
         requests().clear();
@@ -271,20 +270,19 @@ private slots:
         QCOMPARE(fx.boxes[0].caption, ui::applicationTitle());
         QCOMPARE(fx.boxes[0].text, error + QLatin1Char('.'));
         QVERIFY(fx.mask().isEmpty()); // no word was drawn
-        QVERIFY(fx.rules().currentWord().empty());
-        QVERIFY(!fx.rules().isSoundSetUp());
 
         f().Odzatku1->trigger();
         QCOMPARE(fx.boxes.size(), 2);
-        QCOMPARE(fx.boxes[1].text, fx.boxes[0].text);
+        QCOMPARE(fx.boxes[1].text, fx.boxes[0].text); // the set-up is due again at every start
         QVERIFY(fx.mask().isEmpty());
-        QVERIFY(!fx.rules().isSoundSetUp());
 
         fx.sound.failing.clear();
         f().Odzatku1->trigger();
         QCOMPARE(fx.boxes.size(), 2);
         QVERIFY(!fx.mask().isEmpty());
-        QVERIFY(fx.rules().isSoundSetUp());
+        // Set up once it has worked: the next start asks for no set-up.
+        f().Odzatku1->trigger();
+        QCOMPARE(fx.boxes.size(), 2);
         QCOMPARE(requests(), (QStringList{QStringLiteral("open starting files"), SetUp, SetUp, SetUp}));
     }
 

@@ -3,8 +3,10 @@
 #include <QFontDatabase>
 #include <QSpinBox>
 
+#include <array>
 #include <set>
 
+#include "tests/support/letterkeys.h"
 #include "tests/support/palette.h"
 #include "tests/support/testentry.h"
 #include "tests/ui/windowfixture.h"
@@ -39,49 +41,6 @@ int countColour(const QImage& image, const QRect& area, QRgb colour)
     return found;
 }
 
-// Each letter key on a word that holds its letters, and the mask after one click: a
-// swapped handler or a key that reveals another's letter shows here.
-struct KeyRow {
-    const char* key;
-    const char* word;
-    const char* mask;
-};
-constexpr KeyRow KeyRows[] = {
-    {"A", "MÁMA", "?Á?A"},
-    {"B", "BOB", "B?B"},
-    {"C", "CENA", "C???"},
-    {"CW", "ČAS", "Č??"},
-    {"D", "DŮM", "D??"},
-    {"DW", "ĎÁBEL", "Ď????"},
-    {"E", "PĚKNÉ LETO", "?Ě??É ?E??"},
-    {"F", "FÍK", "F??"},
-    {"G", "GUMA", "G???"},
-    {"H", "HRAD", "H???"},
-    {"I", "PIVNÍ", "?I??Í"},
-    {"J", "JEŽ", "J??"},
-    {"K", "KOLO", "K???"},
-    {"l", "KOLO", "??L?"},
-    {"M", "MÍČ", "M??"},
-    {"N", "NOS", "N??"},
-    {"NW", "KŮŇ", "??Ň"},
-    {"O", "ÓDA NOVÁ", "Ó?? ?O??"},
-    {"P", "PES", "P??"},
-    {"Q", "QUIZ", "Q???"},
-    {"R", "RYBA", "R???"},
-    {"RW", "ŘEKA", "Ř???"},
-    {"S", "SŮL", "S??"},
-    {"SW", "ŠKOLA", "Š????"},
-    {"T", "TÁTA", "T?T?"},
-    {"TW", "ŤUK", "Ť??"},
-    {"U", "ÚTULNÝ DůM", "Ú?U??? ?ů?"},
-    {"V", "VODA", "V???"},
-    {"W", "WEB", "W??"},
-    {"X", "XENON", "X????"},
-    {"Y", "MÝTY", "?Ý?Y"},
-    {"Z", "ZUB", "Z??"},
-    {"ZW", "ŽÁBA", "Ž???"},
-};
-
 class WindowTest : public QObject {
     Q_OBJECT
 
@@ -107,25 +66,31 @@ private slots:
 
     void cleanup() { fx.destroy(); }
 
-    void theKeyRowsCoverEveryLetterKeyOnce()
+    // The window's letter buttons are the keys the player knows, in the order of the table
+    // of keys, each with its caption.
+    void everyLetterKeyIsAButtonWithItsCaption()
     {
-        std::set<std::string> names;
-        for (const KeyRow& row : KeyRows) {
-            QVERIFY2(fx.key(row.key), row.key);
-            names.insert(row.key);
+        const std::array<QPushButton*, game::KeyCount> buttons = ui::letterButtons(f());
+        QCOMPARE(std::size(testsupport::ExpectedKeys), buttons.size());
+        std::set<QPushButton*> distinct(buttons.begin(), buttons.end());
+        QCOMPARE(int(distinct.size()), game::KeyCount);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            QCOMPARE(buttons[i]->objectName(), QString::fromLatin1(testsupport::ExpectedKeys[i].name));
+            QCOMPARE(buttons[i]->text(), QString::fromUtf8(testsupport::ExpectedKeys[i].caption));
+            QVERIFY(buttons[i]->isVisible());
         }
-        QCOMPARE(int(names.size()), game::KeyCount);
-        QCOMPARE(int(std::size(KeyRows)), game::KeyCount);
     }
 
+    // Each letter key on a word that holds its letters, and the mask after one click: a
+    // swapped handler or a key that reveals another's letter shows here.
     void everyKeyRevealsItsOwnLetters_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("mask");
-        for (const KeyRow& row : KeyRows)
-            QTest::newRow(row.key) << QString::fromLatin1(row.key) << QString::fromUtf8(row.word)
-                                   << QString::fromUtf8(row.mask);
+        for (const testsupport::ExpectedKey& row : testsupport::ExpectedKeys)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromUtf8(row.word)
+                                    << QString::fromUtf8(row.mask);
     }
 
     void everyKeyRevealsItsOwnLetters()
@@ -177,8 +142,7 @@ private slots:
         f().About1->trigger();
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].box.kind, ui::BoxKind::Information);
-        QVERIFY(seen[0].box.text.contains(QStringLiteral("Trapelka")));
-        QVERIFY(seen[0].box.text.contains(QStringLiteral("0.3")));
+        QCOMPARE(seen[0].box.text, QStringLiteral("Trapelka, verze 0.3")); // the version of the build
 
         QWidget other;
         other.show();
@@ -311,16 +275,31 @@ private slots:
         QCOMPARE(fx.clockCalls, 1);
     }
 
+    // Plays `won` puzzles won and then `lost` lost on the one-letter word "A": "A" wins
+    // it, "B" and "C" lose it at the difficulty of two misses.
+    [[nodiscard]] bool play(int won, int lost)
+    {
+        f().Zvuky1->setChecked(false);
+        if (!fx.startWith(QStringLiteral("A")))
+            return false;
+        f().Prolidskslovnk1->trigger();
+        for (int i = 0; i < won; ++i)
+            click(f().A);
+        for (int i = 0; i < lost; ++i) {
+            click(f().B);
+            click(f().C);
+        }
+        return seen.size() == won + lost && f().Gauge1->progress() == won && f().Label3->text().toInt() == won + lost;
+    }
+
     void wordCountOkClampsTheGauges()
     {
         f().Kolikslovbudehdat1->trigger();
         QVERIFY(f().GroupBox1->isVisible());
         f().Kolikslovbudehdat1->trigger();
         QVERIFY(f().GroupBox1->isVisible());
-        game::Model& model = fx.rules().model();
-        model.wonGauge.setProgress(6);
-        model.finishedGauge.setProgress(8);
-        model.finished = 8;
+        QVERIFY(play(6, 2));
+        QCOMPARE(f().Gauge2->progress(), 8);
         f().SpinEdit1->setValue(5);
         click(f().Button1);
         QVERIFY(f().GroupBox1->isHidden());
@@ -330,28 +309,74 @@ private slots:
         QCOMPARE(f().Gauge2->progress(), 5);
         QCOMPARE(f().Label3->text(), QStringLiteral("8"));
 
-        fx.guarded([this] { fx.w->FormActivate(); });
-        QCOMPARE(seen.size(), 1);
-        QCOMPARE(seen[0].box.kind, ui::BoxKind::Custom);
-        QCOMPARE(seen[0].box.text, QStringLiteral("Vyhráls na 100%. A jedeme znovu."));
+        // One more puzzle lost: the next start ends the game, the score taken from the
+        // clamped gauge.
+        seen.clear();
+        click(f().B);
+        click(f().C);
+        QCOMPARE(seen.size(), 2);
+        QVERIFY(seen[0].box.text.startsWith(QStringLiteral("Cha chá!")));
+        QCOMPARE(seen[1].box.kind, ui::BoxKind::Custom);
+        QCOMPARE(seen[1].box.text, QStringLiteral("Vyhráls na 100%. A jedeme znovu."));
         QCOMPARE(f().Label3->text(), QStringLiteral("0"));
         QCOMPARE(f().Gauge1->progress(), 0);
     }
 
     void znovuResetsTheGaugesButNotTheFinishedCount()
     {
-        game::Model& model = fx.rules().model();
-        model.wonGauge.setProgress(1);
-        model.finishedGauge.setProgress(2);
-        model.finished = 2;
+        QVERIFY(play(1, 1));
+        QCOMPARE(f().Gauge2->progress(), 2);
         f().SpinEdit1->setValue(20);
+        const int clockCalls = fx.clockCalls;
         f().Odzatku1->trigger();
         QCOMPARE(f().Gauge1->progress(), 0);
         QCOMPARE(f().Gauge2->progress(), 0);
         QCOMPARE(f().Gauge2->maxValue(), 20);
         QCOMPARE(f().Gauge1->maxValue(), 10);
         QCOMPARE(f().Label3->text(), QStringLiteral("2"));
-        QCOMPARE(fx.clockCalls, 2);
+        QCOMPARE(fx.clockCalls, clockCalls + 1); // one puzzle started
+    }
+
+    // Gauge1 counts the puzzles won, Gauge2 those finished, each as the box shows them while
+    // the message is open, and the game's end takes both back to 0.
+    void theGaugesCountWonAndFinishedPuzzlesApart()
+    {
+        f().Kolikslovbudehdat1->trigger();
+        f().SpinEdit1->setValue(3);
+        click(f().Button1);
+        QVERIFY(play(1, 0)); // a win
+        QCOMPARE(f().Gauge1->progress(), 1);
+        QCOMPARE(f().Gauge2->progress(), 1);
+        click(f().B); // a loss
+        click(f().C);
+        QCOMPARE(f().Gauge1->progress(), 1);
+        QCOMPARE(f().Gauge2->progress(), 2);
+        QCOMPARE(f().Gauge1->maxValue(), 3);
+        QCOMPARE(f().Gauge2->maxValue(), 3);
+        seen.clear();
+        click(f().A); // a win, the third puzzle: the game ends at the next start
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[1].box.text, QStringLiteral("Vyhráls na 66%. A jedeme znovu."));
+        QCOMPARE(seen[1].gauge1, 2);
+        QCOMPARE(seen[1].gauge2, 3);
+        QCOMPARE(f().Gauge1->progress(), 0);
+        QCOMPARE(f().Gauge2->progress(), 0);
+    }
+
+    // A proverb's mask stands left-aligned at Top 72, every other category's centred at
+    // Top 24, set anew at every puzzle start, in both layouts.
+    void theMaskOfAProverbStandsLowerAndLeftAligned()
+    {
+        const Qt::Alignment horizontal = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignRight;
+        f().Pslov1->trigger();
+        f().Odzatku1->trigger();
+        QVERIFY(!fx.mask().isEmpty());
+        QCOMPARE(f().Label2->y(), 72);
+        QCOMPARE(f().Label2->alignment() & horizontal, Qt::AlignLeft);
+        f().Slova1->trigger();
+        f().Odzatku1->trigger();
+        QCOMPARE(f().Label2->y(), 24);
+        QCOMPARE(f().Label2->alignment() & horizontal, Qt::AlignHCenter);
     }
 
     // The loss message names the word; a word of a line of megabytes is cut with an ellipsis
@@ -457,8 +482,9 @@ private slots:
         QCOMPARE(image.pixel(150, 303), Grass);
         QCOMPARE(image.pixel(f().Image13->x() + 10, 303), Grass);
 
-        fx.rules().model().sunTop = 273;
-        fx.syncFromModel();
+        game::Model model;
+        model.sunTop = 273;
+        ui::showModel(f(), model, game::Difficulty::ElevenMisses);
         image = scene();
         const QRect sun = f().Image12->geometry();
         QVERIFY(countColour(image, QRect(sun.x(), 273, sun.width(), 27), Sun) > 100);
@@ -479,31 +505,31 @@ private slots:
     {
         QFETCH(int, part);
         QFETCH(QString, patch);
-        game::Model& model = fx.rules().model();
+        game::Model model;
         for (int k = 1; k <= part; ++k)
             model.parts[k] = true;
-        fx.syncFromModel();
+        ui::showModel(f(), model, game::Difficulty::FifteenMisses);
         const QRect area = fx.w->findChild<QLabel*>(patch)->geometry();
         QImage image = scene();
         QVERIFY(countColour(image, area, Sky) < area.width() * area.height());
         model.patches[game::OverPart8 + (part - 8)] = true;
-        fx.syncFromModel();
+        ui::showModel(f(), model, game::Difficulty::FifteenMisses);
         image = scene();
         QCOMPARE(countColour(image, area, Sky), area.width() * area.height());
     }
 
     void theHangedManShowsNoArrowAtHisRestingWidth()
     {
-        game::Model& model = fx.rules().model();
+        game::Model model;
         for (int k = 1; k <= 11; ++k)
             model.parts[k] = true;
-        fx.syncFromModel();
+        ui::showModel(f(), model, game::Difficulty::ElevenMisses);
         const QRect man = f().Image11->geometry();
         QCOMPARE(man.width(), 35);
         const QRect right(man.x() + 35, man.y(), 42, man.height());
         QCOMPARE(countColour(scene(), right, Red), 0);
         model.lastPartWidth = 77;
-        fx.syncFromModel();
+        ui::showModel(f(), model, game::Difficulty::ElevenMisses);
         QVERIFY(countColour(scene(), right, Red) > 20);
     }
 
@@ -520,13 +546,20 @@ private slots:
         QVERIFY(countColour(scene(), strip, Sky) > 0);
     }
 
+    // "Konec" also leaves the sound to be set up again at the next puzzle start, which
+    // then looks for the sound files in the folder of that time.
     void konecClosesWithoutAQuestion()
     {
-        QVERIFY(fx.rules().isSoundSetUp());
+        const QString setUp = QStringLiteral("set up");
+        fx.sound.requests.clear();
+        f().Odzatku1->trigger();
+        QVERIFY(!fx.sound.requests.contains(setUp)); // set up at the first start, not again
         f().Konec1->trigger();
         QVERIFY(fx.w->isHidden());
         QVERIFY(seen.isEmpty());
-        QVERIFY(!fx.rules().isSoundSetUp());
+        f().Odzatku1->trigger();
+        QCOMPARE(fx.sound.requests.count(setUp), 1);
+        QVERIFY(seen.isEmpty());
     }
 };
 

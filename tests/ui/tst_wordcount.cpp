@@ -72,24 +72,33 @@ class WordCountTest : public QObject {
         Window::type(box(), keys);
     }
 
-    // Whether a puzzle start that finds `finished` puzzles finished ends the game.
-    bool endsAfter(int finished)
-    {
-        fx.rules().model().finished = finished;
-        seen.clear();
-        fx.guarded([this] { fx.w->FormActivate(); });
-        return std::any_of(seen.begin(), seen.end(), isGameEnd);
-    }
+    // The most puzzles that a check plays to find where the game ends: more than the
+    // largest count that a row reaches. A larger count shows in the finished gauge.
+    static constexpr int MostPlayed = 260;
 
-    // The rules read `count` words: the game ends at a puzzle start that finds that many
-    // finished, and not one before; "Znovu" gives the count to the finished gauge.
+    // The rules read `count` words: "Znovu" gives the count to the finished gauge, and the
+    // game ends at a puzzle start that finds that many finished and not one before. The
+    // puzzles are won with Enter in the box, which presses the first letter key, "A", and
+    // leaves the box its focus and its text.
     void checkTheRulesRead(int count)
     {
-        if (count > 0)
-            QVERIFY2(!endsAfter(count - 1), "the game ended one puzzle early");
-        QVERIFY2(endsAfter(std::max(count, 0)), "the game did not end at the count");
+        int finished = f().Label3->text().toInt();
+        seen.clear();
         f().Odzatku1->trigger();
         QCOMPARE(f().Gauge2->maxValue(), std::max(count, 0));
+        bool ended = std::any_of(seen.begin(), seen.end(), isGameEnd);
+        QVERIFY2(ended == (finished >= count), ended ? "the game ended early" : "the game did not end at the count");
+        if (ended)
+            finished = 0;
+        for (int played = 0; played < MostPlayed && !ended; ++played) {
+            seen.clear();
+            QTest::keyClick(box(), Qt::Key_Return);
+            ++finished;
+            QVERIFY2(!seen.isEmpty() && seen[0].kind == ui::BoxKind::Warning, "Enter won no puzzle");
+            ended = std::any_of(seen.begin(), seen.end(), isGameEnd);
+            QVERIFY2(ended == (finished >= count),
+                     ended ? "the game ended early" : "the game did not end at the count");
+        }
     }
 
 private slots:
@@ -99,6 +108,8 @@ private slots:
         fx.create();
         fx.onBox = [this](const ui::BoxRequest& request) { seen.append(request); };
         QVERIFY(fx.show());
+        f().Zvuky1->setChecked(false);
+        QVERIFY(fx.startWith(QStringLiteral("A"))); // one key wins each puzzle
     }
 
     void cleanup() { fx.destroy(); }
@@ -173,7 +184,7 @@ private slots:
             QCOMPARE(f().Gauge2->maxValue(), 10000);
         } else {
             Window::click(f().A);
-            QVERIFY(f().A->isHidden()); // the click was a guess
+            QCOMPARE(f().Label3->text(), QStringLiteral("1")); // the click was a guess, which won "A"
         }
         QVERIFY(!box()->hasFocus());
         QCOMPARE(box()->text(), QStringLiteral("10000"));
@@ -186,9 +197,9 @@ private slots:
     {
         QVERIFY(focusTheBox());
         typeIntoTheBox(QStringLiteral("20000"));
-        QVERIFY(f().A->isVisible());
+        QCOMPARE(f().Label3->text(), QStringLiteral("0"));
         QTest::keyClick(box(), Qt::Key_Return);
-        QVERIFY(f().A->isHidden());
+        QCOMPARE(f().Label3->text(), QStringLiteral("1")); // "A" was pressed, and won the word "A"
         QVERIFY(box()->hasFocus());
         QCOMPARE(box()->text(), QStringLiteral("20000"));
         checkTheRulesRead(20000);

@@ -1,35 +1,40 @@
 #pragma once
 // What the window tests share: the real main window with every box and every sound request
 // recorded instead of shown and played, a clock that the test sets, a word that the test
-// chooses, its keys pressed, and answers to the window's modal dialogs given from inside
-// their loops. The helpers return what they found; the tests assert it.
+// chooses and the word played out, its keys pressed, and answers to the window's modal
+// dialogs given from inside their loops. The helpers return what they found; the tests
+// assert it.
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
 
 #include "game/keys.h"
+#include "game/random.h"
 #include "tests/support/controls.h"
+#include "tests/support/layout.h"
 #include "tests/support/recordedboxes.h"
 #include "tests/support/recordedsound.h"
 #include "tests/ui/formprobe.h"
+#include "ui/formbinding.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
 #include "words/cp1250.h"
 
 namespace wintest {
-
-inline QString unicode(const std::string& cp1250) { return QString::fromStdString(words::fromCp1250(cp1250)); }
 
 class Window {
 public:
@@ -39,7 +44,7 @@ public:
     testsupport::SoundLog sound;
     // Runs for every box right after it is recorded, while the box would be open.
     std::function<void(const ui::BoxRequest&)> onBox;
-    // What the game's clock reads; every read is counted.
+    // What the game's clock reads; every read is counted. The window is given this clock.
     std::uint32_t clock = 4242;
     int clockCalls = 0;
 
@@ -51,17 +56,17 @@ public:
         sound.requests.clear();
         clockCalls = 0;
         clock = 4242;
-        auto recordedBoxes = testsupport::boxesTo([this](const ui::BoxRequest& box) {
+        const auto record = [this](const ui::BoxRequest& box) {
             boxes.append(box);
             if (onBox)
                 onBox(box);
-        });
-        w = std::make_unique<TForm1>(std::move(recordedBoxes),
-                                     realSound ? std::move(realSound) : testsupport::soundTo(sound));
-        random().setClock([this] {
+        };
+        const auto readClock = [this] {
             ++clockCalls;
             return clock;
-        });
+        };
+        w = std::make_unique<TForm1>(testsupport::boxesTo(record),
+                                     realSound ? std::move(realSound) : testsupport::soundTo(sound), readClock);
         QStringList missing;
         m_controls = Controls::find(*w, &missing);
         if (!missing.isEmpty())
@@ -81,42 +86,78 @@ public:
         m_controls = {};
         onBox = nullptr;
         sound = {};
+        m_words.reset();
     }
 
     // The form's controls, typed and named as the form names them.
     Controls& f() { return m_controls; }
-    bool large() const { return w->property("clientWidth").toInt() == 338; }
+    static bool large() { return testsupport::largeLayout(); }
     QString mask() { return f().Label2->text(); }
-    QString word() const { return unicode(TForm1Probe::rules(*w).currentWord()); }
+    // True once the activation has started the first puzzle: its mask is shown.
+    bool isActivated() { return !mask().isEmpty(); }
 
-    // What the window keeps to itself, reached through the probe.
-    game::Game& rules() { return TForm1Probe::rules(*w); }
-    game::Random& random() { return TForm1Probe::random(*w); }
-    words::CustomWords& customWords() { return TForm1Probe::customWords(*w); }
-    bool isActivated() const { return TForm1Probe::isActivated(*w); }
-    void syncFromModel() { TForm1Probe::syncFromModel(*w); }
-    template <class F> void guarded(F&& handler) { TForm1Probe::guarded(*w, std::forward<F>(handler)); }
+    // Starts a new puzzle with "Znovu" whose word is `word`: the one entry of a word list
+    // loaded with "Vlastní", its open dialog answered as the player answers it. True when
+    // the list was taken without a box and the new mask has a character for each of the
+    // word's (the label shows 2048 of a longer one).
+    [[nodiscard]] bool startWith(const QString& word);
 
-    // Starts a new puzzle with "Znovu" whose word is `word`, the one entry of a custom list.
-    [[nodiscard]] bool startWith(const QString& word)
+    // Plays the running puzzle to its end, key after key in the order of the table of
+    // keys, and returns its word as the player learns it: the mask while the win message
+    // is open, or the word that the loss message names. The next puzzle has started then.
+    QString solution()
     {
-        customWords().words[0] = words::toCp1250(word.toStdString());
-        customWords().count = 1;
-        for (QAction* a : {f().Slova1, f().Msta1, f().Jmna1, f().Pota1, f().Pslov1, f().Faunaaflra1})
-            a->setChecked(false);
-        f().Vlastn1->setChecked(true);
-        f().Odzatku1->trigger();
-        return this->word() == word;
+        static const QString lost = QStringLiteral("Cha chá! Neuhád! Mělo to znít takhle: ");
+        const qsizetype before = boxes.size();
+        QString maskAtEnd;
+        const std::function<void(const ui::BoxRequest&)> theTests = onBox;
+        onBox = [&](const ui::BoxRequest& box) {
+            if (boxes.size() == before + 1)
+                maskAtEnd = mask();
+            if (theTests)
+                theTests(box);
+        };
+        for (QPushButton* letter : ui::letterButtons(f()))
+            if (boxes.size() == before && letter->isVisible())
+                click(letter);
+        onBox = theTests;
+        if (boxes.size() == before)
+            return QStringLiteral("<the puzzle did not end>");
+        const QString& text = boxes[before].text;
+        return text.startsWith(lost) ? text.mid(lost.size()) : maskAtEnd;
+    }
+
+    // A clock reading at which a puzzle start draws entry `index` of a list of `count`.
+    static std::uint32_t clockDrawing(std::uint32_t index, std::uint32_t count)
+    {
+        for (std::uint32_t reading = 0;; ++reading) {
+            game::Random random([reading] { return reading; });
+            random.randomize();
+            if (random.draw(count) == index)
+                return reading;
+        }
+    }
+
+    // The window's dialog of that name (OpenDialog1 ...). The window makes each dialog at
+    // its first use: one not made yet is opened with `open` and cancelled, which changes nothing.
+    QFileDialog* dialog(const char* name, const std::function<void()>& open)
+    {
+        const QString objectName = QString::fromLatin1(name);
+        if (auto* made = w->findChild<QFileDialog*>(objectName))
+            return made;
+        QTimer::singleShot(0, w.get(), [] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                modal->reject();
+        });
+        open();
+        return w->findChild<QFileDialog*>(objectName);
     }
 
     static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
 
     // The letter key of that name in the table of keys ("A", "CW", "l", ...).
-    QPushButton* key(std::string_view name)
-    {
-        return w->findChild<QPushButton*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
-    }
-    QPushButton* key(int index) { return key(game::LetterKeys.at(index).name); }
+    QPushButton* key(std::string_view name) { return key(game::keyIndex(name)); }
+    QPushButton* key(int index) { return ui::letterButtons(f()).at(std::size_t(index)); }
 
     // Clicks the letter key and returns the mask that it leaves.
     QString press(QPushButton* letterKey)
@@ -139,6 +180,7 @@ public:
 
 private:
     Controls m_controls;
+    std::unique_ptr<QTemporaryDir> m_words; // the folder of the word lists that startWith loads
 };
 
 // Runs `open`, which brings up `dialog`, and answers the dialog from inside its modal
@@ -202,6 +244,32 @@ private:
     });
     open();
     return *answered;
+}
+
+inline bool Window::startWith(const QString& word)
+{
+    if (!m_words)
+        m_words = std::make_unique<QTemporaryDir>();
+    const QString file = m_words->filePath(QStringLiteral("slovo.KIL"));
+    const std::string bytes = words::toCp1250(word.toStdString()) + "\r\n";
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || out.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+        return false;
+    out.close();
+    const qsizetype before = boxes.size();
+    if (!answerFile(dialog("OpenDialog1", [this] { f().Vlastn1->trigger(); }), file,
+                    [this] { f().Vlastn1->trigger(); }))
+        return false;
+    // A window manager gives the window back its activation, and with it the focus, once
+    // the dialog has gone; the offscreen platform leaves that to the application.
+    if (w->isVisible()) {
+        w->activateWindow();
+        if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == w.get(); }))
+            return false;
+    }
+    f().Odzatku1->trigger();
+    return boxes.size() == before && mask().size() == std::min<qsizetype>(word.size(), 2048);
 }
 
 } // namespace wintest
