@@ -29,7 +29,7 @@
 
 #include "game/cues.h"
 #include "game/random.h"
-#include "tests/support/asnobody.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/testentry.h"
 #include "tests/ui/windowfixture.h"
 #include "ui/gallows.h"
@@ -260,11 +260,12 @@ private slots:
             afterChoice = [file] { QFile::remove(file) && QDir().mkdir(file); };
             break;
         case WordFile::Unreadable:
-            if (::geteuid() == 0) {
-                // Root reads any file: this row runs again in a child process as nobody.
-                QCOMPARE(testsupport::runAsNobody(
-                             {testentry::running(), "aBadWordFileForVlastniEndsInAClearErrorOrALoad:unreadable"}),
-                         0);
+            if (testsupport::ignoresFilePermissions()) {
+                // Root reads any file: this row runs again in a child process as an ordinary user.
+                QCOMPARE(testsupport::rerunAsOrdinaryUser(
+                             {testentry::running(), "aBadWordFileForVlastniEndsInAClearErrorOrALoad:unreadable"})
+                             .c_str(),
+                         "");
                 return;
             }
             QVERIFY(writeFile(file, "PES\r\n"));
@@ -374,11 +375,12 @@ private slots:
         QVERIFY(QDir().mkdir(folder));
         const QString file = folder + QStringLiteral("/ulozit.KIL");
         QVERIFY(writeFile(file, QByteArray(4096, 'X')));
-        if (::geteuid() == 0) {
+        if (testsupport::ignoresFilePermissions()) {
             if (!setImmutable(folder, true)) {
                 // Root writes into any folder, and this file system cannot make one
-                // immutable: the test runs again in a child process as nobody.
-                QCOMPARE(testsupport::runAsNobody({testentry::running(), QTest::currentTestFunction()}), 0);
+                // immutable: the test runs again in a child process as an ordinary user.
+                QCOMPARE(testsupport::rerunAsOrdinaryUser({testentry::running(), QTest::currentTestFunction()}).c_str(),
+                         "");
                 return;
             }
         } else {

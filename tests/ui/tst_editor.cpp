@@ -14,9 +14,7 @@
 #include <QPushButton>
 #include <QTextBlock>
 
-#include <unistd.h>
-
-#include "tests/support/asnobody.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/testentry.h"
 #include "tests/ui/editorbench.h"
 #include "words/editorfile.h"
@@ -25,12 +23,6 @@ using wintest::answerFile;
 using wintest::answerFont;
 using wintest::cp1250;
 using wintest::Window;
-
-namespace {
-
-bool runningAsRoot() { return ::geteuid() == 0; }
-
-} // namespace
 
 class EditorTest : public QObject, wintest::EditorBench {
     Q_OBJECT
@@ -155,9 +147,9 @@ private slots:
         QFETCH(QString, make);
         QFETCH(QString, message);
         if (make == QLatin1String("unreadable")) {
-            if (runningAsRoot()) {
-                // Root reads any file: this row runs again in a child process as nobody.
-                QCOMPARE(testsupport::runAsNobody({testentry::running(), rowArgument()}), 0);
+            if (testsupport::ignoresFilePermissions()) {
+                // Root reads any file: this row runs again in a child process as an ordinary user.
+                QCOMPARE(testsupport::rerunAsOrdinaryUser({testentry::running(), rowArgument()}).c_str(), "");
                 return;
             }
             QVERIFY(write(name, "PES\r\n"));
