@@ -5,14 +5,15 @@
 # Usage: installed-save.sh PROGRAM
 set -uo pipefail
 source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/otheruser.sh"
 program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
-user=nobody
-scratch=$(mktemp -d)
+user=$other_user
+scratch=$(other_user_folder) || exit 1
 trap 'rm -rf "$scratch"' EXIT
 chown "$user" "$scratch"
 cd "$scratch"
-runuser -u "$user" -- env HOME="$scratch" XDG_RUNTIME_DIR= SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb \
+as_other_user env HOME="$scratch" XDG_RUNTIME_DIR= SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb \
   DISPLAY="$DISPLAY" "$program" 2>"$scratch.log" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; rm -rf "$scratch" "$scratch.log"' EXIT
