@@ -2,8 +2,9 @@
 # variables set just before it: writes the manual pages compressed (gallows-large's as a
 # link to gallows'), the changelog in Debian's format, compressed, and takes the
 # compiler's notes out of the programs, as Debian policy wants them.
-# Its own variables stay inside: the install script that includes it runs on.
-block()
+# Its own variables stay inside, but for the files it installs, which join the install's
+# manifest: the install script that includes it runs on.
+block(PROPAGATE CMAKE_INSTALL_MANIFEST_FILES)
   include("${TRAPELKA_PACKAGING_SOURCE_DIR}/maintainer.cmake")
 
   set(prefix "${CMAKE_INSTALL_PREFIX}")

@@ -1,7 +1,8 @@
 # Runs at install time, after the variables set just before it: writes the two menu
 # entries, which name the programs by their absolute path in the prefix installed to.
-# Its own variables stay inside: the install script that includes it runs on.
-block()
+# Its own variables stay inside, but for the files it installs, which join the install's
+# manifest: the install script that includes it runs on.
+block(PROPAGATE CMAKE_INSTALL_MANIFEST_FILES)
   set(prefix "${CMAKE_INSTALL_PREFIX}")
   if(IS_ABSOLUTE "${TRAPELKA_BINDIR}")
     set(TRAPELKA_BIN_DIR "${TRAPELKA_BINDIR}")

@@ -29,8 +29,8 @@
 
 #include "game/cues.h"
 #include "game/random.h"
-#include "tests/support/asnobody.h"
 #include "tests/support/noise.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/testentry.h"
 #include "tests/support/unreadablewordfiles.h"
 #include "tests/ui/windowfixture.h"
@@ -260,11 +260,14 @@ private slots:
         std::function<void()> afterChoice;
         switch (WordFile(kind)) {
         case WordFile::Unreadable: {
-            if (testsupport::Unreadable(unreadable) == testsupport::Unreadable::NoRightToRead && ::geteuid() == 0) {
-                // Root reads any file: this row runs again in a child process as nobody.
-                QCOMPARE(testsupport::runAsNobody({testentry::running(), std::string(QTest::currentTestFunction()) + ':'
-                                                                             + QTest::currentDataTag()}),
-                         0);
+            if (testsupport::Unreadable(unreadable) == testsupport::Unreadable::NoRightToRead
+                && testsupport::ignoresFilePermissions()) {
+                // Root reads any file: this row runs again in a child process as an ordinary user.
+                QCOMPARE(
+                    testsupport::rerunAsOrdinaryUser({testentry::running(), std::string(QTest::currentTestFunction())
+                                                                                + ':' + QTest::currentDataTag()})
+                        .c_str(),
+                    "");
                 return;
             }
             const testsupport::UnreadableCase made =
@@ -389,11 +392,12 @@ private slots:
         QVERIFY(QDir().mkdir(folder));
         const QString file = folder + QStringLiteral("/ulozit.KIL");
         QVERIFY(writeFile(file, QByteArray(4096, 'X')));
-        if (::geteuid() == 0) {
+        if (testsupport::ignoresFilePermissions()) {
             if (!setImmutable(folder, true)) {
                 // Root writes into any folder, and this file system cannot make one
-                // immutable: the test runs again in a child process as nobody.
-                QCOMPARE(testsupport::runAsNobody({testentry::running(), QTest::currentTestFunction()}), 0);
+                // immutable: the test runs again in a child process as an ordinary user.
+                QCOMPARE(testsupport::rerunAsOrdinaryUser({testentry::running(), QTest::currentTestFunction()}).c_str(),
+                         "");
                 return;
             }
         } else {

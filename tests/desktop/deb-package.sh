@@ -24,7 +24,19 @@ package() { # FOLDER [VARIABLE=VALUE...]: makes the package into FOLDER with tha
   [ ${#made[@]} -eq 1 ] && [ -f "${made[0]}" ] || fail "expected one gallows_*.deb, found: ${made[*]}"
   echo "${made[0]}"
 }
-deb=$(package "$out/deb" DEBFULLNAME="$packager_name" DEBEMAIL="$packager_address") || exit 1
+# One time for every package made here, as dpkg-buildpackage gives one to a build.
+epoch=$(date +%s)
+deb=$(package "$out/deb" SOURCE_DATE_EPOCH="$epoch" DEBFULLNAME="$packager_name" DEBEMAIL="$packager_address") || exit 1
+
+# The same package to the byte whatever the packager's umask: made again under another one
+# (077 against the umask of this run, or 022 when that is 077), with every folder 0755.
+other_umask=077
+[ "$(umask)" = 0077 ] && other_umask=022
+again=$(umask "$other_umask" && package "$out/umask$other_umask" SOURCE_DATE_EPOCH="$epoch" \
+  DEBFULLNAME="$packager_name" DEBEMAIL="$packager_address") || exit 1
+cmp -s "$deb" "$again" || fail "the package made under umask $other_umask differs from the one made under $(umask)"
+folders=$(dpkg-deb -c "$deb" | grep '^d' | grep -v '^drwxr-xr-x ')
+[ -z "$folders" ] || fail "folders of the package that are not 0755: $folders"
 
 [ "$(dpkg-deb -f "$deb" Package)" = gallows ] || fail "package name $(dpkg-deb -f "$deb" Package)"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"

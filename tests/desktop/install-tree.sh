@@ -9,13 +9,19 @@
 set -uo pipefail
 build=$1 sounds=$2 runner=$3 smoke=$4
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/otheruser.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-chmod 755 "$prefix" # a normal user starts the game from here
+# A normal user starts the game from the prefix, which the install makes in a folder open to them.
+top=$(other_user_folder) || exit 1
+trap 'rm -rf "$top"' EXIT
+prefix=$top/prefix
 
-cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefix.log" >&2; rm -f "$prefix.log"; fail "cmake --install"; }
-rm -f "$prefix.log"
+cmake --install "$build" --prefix "$prefix" >"$top/install.log" 2>&1 || { cat "$top/install.log" >&2; fail "cmake --install"; }
+# Whatever the installer's umask, every folder the install made is open to everyone, and
+# every file has the mode of its install rule.
+modes=$(cd "$prefix" && find . -printf '%M %p\n' | sort -k2)
+bad=$(grep -vE '^(drwxr-xr-x|-rw-r--r--|lrwxrwxrwx) |^-rwxr-xr-x \./bin/' <<<"$modes")
+[ -z "$bad" ] || fail "the installed tree's modes: $bad"
 sound_dir=$prefix/share/trapelka
 
 [ "$(ls "$prefix/bin")" = "$(printf 'gallows\ngallows-large')" ] || fail "bin/ holds: $(ls "$prefix/bin")"
@@ -63,7 +69,7 @@ done
 # What a software centre shows: the metainfo composed into a catalog, as a distribution
 # does, from a root whose usr/ is the prefix.
 catalog_root=$(mktemp -d)
-trap 'rm -rf "$prefix" "$catalog_root"' EXIT
+trap 'rm -rf "$top" "$catalog_root"' EXIT
 mkdir "$catalog_root/tree" && ln -s "$prefix" "$catalog_root/tree/usr"
 (cd "$catalog_root" && appstreamcli compose --no-color --origin=trapelka --result-root="$catalog_root/out" \
   "$catalog_root/tree" >"$catalog_root/compose.log" 2>&1) || fail "appstreamcli compose: $(cat "$catalog_root/compose.log")"

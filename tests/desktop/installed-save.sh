@@ -5,17 +5,19 @@
 # Usage: installed-save.sh PROGRAM
 set -uo pipefail
 source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/otheruser.sh"
 program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
-user=nobody
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+user=$other_user
+scratch=$(other_user_folder) && aside=$(other_user_folder) || exit 1
+trap 'rm -rf "$scratch" "$aside"' EXIT
 chown "$user" "$scratch"
 cd "$scratch"
-runuser -u "$user" -- env HOME="$scratch" XDG_RUNTIME_DIR= SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb \
-  DISPLAY="$DISPLAY" "$program" 2>"$scratch.log" &
+other_user_command "$aside" HOME="$scratch" XDG_RUNTIME_DIR= SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb \
+  DISPLAY="$DISPLAY" "$program" || fail "cannot hand the sanitizers' files on to $user"
+"${other_user_run[@]}" 2>"$scratch.log" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null; rm -rf "$scratch" "$scratch.log"' EXIT
+trap 'kill "$pid" 2>/dev/null; rm -rf "$scratch" "$scratch.log" "$aside"' EXIT
 
 wid=$(x_wait_window '^Trapelka - Slova$' "$pid") || fail "the window did not map: $(cat "$scratch.log"; x_describe "$pid")"
 eval "$(xdotool getwindowgeometry --shell "$wid")"

@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "files/atomicsave.h"
-#include "tests/support/asnobody.h"
 #include "tests/support/failedsave.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/tempfolder.h"
 
 namespace {
@@ -103,9 +103,9 @@ TEST_F(SaveAtomically, OverwritesAFileWhereItStandsInAFolderThatTakesNoNewFile)
 {
     writeFile(dir / "w.KIL", "A LONGER OLD TEXT\r\n");
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    if (::geteuid() == 0) {
-        // Root may make files in a read-only folder: the test runs again as nobody.
-        EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
+    if (testsupport::ignoresFilePermissions()) {
+        // Root may make files in a read-only folder: the test runs again as an ordinary user.
+        EXPECT_EQ(testsupport::rerunAsOrdinaryUser({TRAPELKA_THIS_TEST_FILTER}), "");
         return;
     }
     EXPECT_EQ(files::saveAtomically(dir / "w.KIL", "NEW\r\n"), SaveProblem::None);
@@ -140,8 +140,8 @@ TEST_P(FailedSave, NamesItsProblemAndLeavesWhatWasThere)
 {
     const testsupport::FailedSaveSetup setup = testsupport::prepareFailedSave(GetParam().kind, dir.path());
     if (setup.needsOrdinaryUser) {
-        // Root would write here: the row runs again as nobody.
-        EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
+        // Root would write here: the row runs again as an ordinary user.
+        EXPECT_EQ(testsupport::rerunAsOrdinaryUser({TRAPELKA_THIS_TEST_FILTER}), "");
         return;
     }
     SaveProblem problem{};

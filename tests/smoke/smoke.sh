@@ -7,8 +7,9 @@ source "$(dirname "$0")/../support/xsession.sh"
 program=$1 rundir=$2 mode=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 export SDL_AUDIODRIVER=dummy
-log=$(mktemp)
-trap 'rm -f "$log" /tmp/smoke-$$-*.png' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+log=$work/log
 
 cd "$rundir"
 "$program" 2>"$log" &
@@ -37,13 +38,13 @@ menu=$((HEIGHT - ch))
 
 # The key "A" hides itself when clicked: its square changes.
 shot() { import -silent -window "$wid" "$1"; }
-shot /tmp/smoke-$$-before.png
+shot "$work/before.png"
 xdotool mousemove --window "$wid" "$key_x" $((menu + key_y)) click 1
 changed=0
 for _ in $(seq 1 100); do
-  shot /tmp/smoke-$$-after.png
+  shot "$work/after.png"
   diff=$(compare -metric AE -region "20x20+$((key_x - 10))+$((menu + key_y - 10))" \
-    /tmp/smoke-$$-before.png /tmp/smoke-$$-after.png null: 2>&1 || true)
+    "$work/before.png" "$work/after.png" null: 2>&1 || true)
   [ "${diff%% *}" != 0 ] && { changed=1; break; }
 done
 [ "$changed" = 1 ] || fail "the click on A changed nothing"

@@ -9,7 +9,7 @@
 #include "sound/mediafile.h"
 #include "sound/midifile.h"
 #include "tests/sound/fixtures.h"
-#include "tests/support/asnobody.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/soundbytes.h"
 #include "tests/support/tempfolder.h"
 
@@ -275,9 +275,9 @@ TEST(ReadMediaFile, NamesWhyAFileCannotBeHad)
 
 TEST(ReadMediaFile, ReportsAFileItMayNotRead)
 {
-    if (::geteuid() == 0) {
-        // Root reads every file: the test runs again as nobody.
-        EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
+    if (testsupport::ignoresFilePermissions()) {
+        // Root reads every file: the test runs again as an ordinary user.
+        EXPECT_EQ(testsupport::rerunAsOrdinaryUser({TRAPELKA_THIS_TEST_FILTER}), "");
         return;
     }
     testsupport::TempFolder folder;

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/readback.h"
 
 namespace testsupport {
@@ -25,7 +26,7 @@ struct FailedSaveSetup {
     std::string target;             // the path to save to
     std::string text = "PES\r\n";   // what to save
     rlim_t fileSizeLimit = 0;       // the largest file the save may write, 0: no limit
-    bool needsOrdinaryUser = false; // root would write here: the row runs again as nobody
+    bool needsOrdinaryUser = false; // root would write here: the row runs again as an ordinary user
     std::string folder;
     std::vector<std::string> entriesBefore; // the folder's names, sorted
     std::string oldBytes;                   // the target's bytes, when it is a regular file
@@ -35,11 +36,11 @@ struct FailedSaveSetup {
 // Makes the situation of `kind` in `folder`, which must exist. A full device is a node of
 // the kernel's "full" device (1, 7) of the test's own, so that a faulty save could only
 // ever replace that node; a process that may not make one uses /dev/full, which only root
-// could replace, so that root then runs the row as nobody.
+// could replace, so that root then runs the row as an ordinary user.
 inline FailedSaveSetup prepareFailedSave(FailedSave kind, const std::filesystem::path& folder)
 {
     namespace fs = std::filesystem;
-    const bool root = ::geteuid() == 0;
+    const bool root = ignoresFilePermissions();
     FailedSaveSetup s;
     s.folder = folder.string();
     const auto writeOld = [&s](const fs::path& path) {

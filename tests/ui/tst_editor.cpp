@@ -14,9 +14,7 @@
 #include <QPushButton>
 #include <QTextBlock>
 
-#include <unistd.h>
-
-#include "tests/support/asnobody.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/testentry.h"
 #include "tests/support/unreadablewordfiles.h"
 #include "tests/ui/editorbench.h"
@@ -26,12 +24,6 @@ using wintest::answerFile;
 using wintest::answerFont;
 using wintest::cp1250;
 using wintest::Window;
-
-namespace {
-
-bool runningAsRoot() { return ::geteuid() == 0; }
-
-} // namespace
 
 class EditorTest : public QObject, wintest::EditorBench {
     Q_OBJECT
@@ -160,9 +152,10 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
-        if (testsupport::Unreadable(kind) == testsupport::Unreadable::NoRightToRead && runningAsRoot()) {
-            // Root reads any file: this row runs again in a child process as nobody.
-            QCOMPARE(testsupport::runAsNobody({testentry::running(), rowArgument()}), 0);
+        if (testsupport::Unreadable(kind) == testsupport::Unreadable::NoRightToRead
+            && testsupport::ignoresFilePermissions()) {
+            // Root reads any file: this row runs again in a child process as an ordinary user.
+            QCOMPARE(testsupport::rerunAsOrdinaryUser({testentry::running(), rowArgument()}).c_str(), "");
             return;
         }
         QVERIFY(write(QStringLiteral("old.KIL"), "KOS\r\nSOVA\r\n"));

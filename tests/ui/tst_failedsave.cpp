@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "tests/support/asnobody.h"
 #include "tests/support/failedsave.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/testentry.h"
 #include "tests/ui/editorbench.h"
 
@@ -62,8 +62,8 @@ private slots:
         if (scenario >= 0) {
             setup = testsupport::prepareFailedSave(FailedSave(scenario), QFile::encodeName(dir->path()).toStdString());
             if (setup->needsOrdinaryUser) {
-                // Root would write here: this row runs again in a child process as nobody.
-                QCOMPARE(testsupport::runAsNobody({testentry::running(), rowArgument()}), 0);
+                // Root would write here: this row runs again in a child process as an ordinary user.
+                QCOMPARE(testsupport::rerunAsOrdinaryUser({testentry::running(), rowArgument()}).c_str(), "");
                 return;
             }
             target = QFile::decodeName(setup->target.c_str());

@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "tests/support/asnobody.h"
 #include "tests/support/failedsave.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/tempfolder.h"
 #include "words/cp1250.h"
 #include "words/editorfile.h"
@@ -195,8 +195,8 @@ TEST_P(FailedEditorSave, ReportsTheErrorThePlayerReadsAndLeavesWhatWasThere)
 {
     const testsupport::FailedSaveSetup setup = testsupport::prepareFailedSave(GetParam().kind, dir.path());
     if (setup.needsOrdinaryUser) {
-        // Root would write here: the row runs again as nobody.
-        EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
+        // Root would write here: the row runs again as an ordinary user.
+        EXPECT_EQ(testsupport::rerunAsOrdinaryUser({TRAPELKA_THIS_TEST_FILTER}), "");
         return;
     }
     std::string error = "no error";

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "tests/support/asnobody.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/tempfolder.h"
 #include "words/errors.h"
 #include "words/wordfile.h"
@@ -262,9 +262,9 @@ TEST_F(LoadWordFile, ReportsAccessDeniedForAFileWithoutReadPermission)
 {
     writeFile(dir / "secret.KIL", "A\r\n");
     fs::permissions(dir / "secret.KIL", fs::perms::none);
-    if (::geteuid() == 0) {
-        // Root reads the file regardless of its permissions: the test runs again as nobody.
-        EXPECT_EQ(testsupport::runAsNobody({TRAPELKA_THIS_TEST_FILTER}), 0);
+    if (testsupport::ignoresFilePermissions()) {
+        // Root reads the file regardless of its permissions: the test runs again as an ordinary user.
+        EXPECT_EQ(testsupport::rerunAsOrdinaryUser({TRAPELKA_THIS_TEST_FILTER}), "");
         return;
     }
     try {
