@@ -12,14 +12,14 @@
 
 #include "game/game.h"
 #include "game/random.h"
+#include "ui/editorpanel.h"
+#include "ui/filechooser.h"
 #include "ui/formcontrols.h"
 #include "ui/messages.h"
 #include "ui/windowsound.h"
 #include "words/wordfile.h"
 
 class QAction;
-class QFileDialog;
-class QFontDialog;
 class QPushButton;
 class TForm1Probe;
 
@@ -77,13 +77,6 @@ protected:
 private:
     friend class ::TForm1Probe;
 
-    // The common dialogs, each made the first time it is needed (building them all costs
-    // more than the rest of the window) and kept, with its last choice, from then on.
-    QFileDialog* OpenDialog1();
-    QFileDialog* OpenDialog2();
-    QFileDialog* SaveDialog1();
-    QFontDialog* FontDialog1();
-
     // Brings every control up to date with the rules' model: the one place where the
     // model's names meet the form's.
     void syncFromModel();
@@ -125,8 +118,6 @@ private:
     std::array<QPushButton*, game::KeyCount> m_keys{};
     QList<QPushButton*> m_pushButtons; // in creation order
     bool m_activated = false;
-    QFileDialog* m_openDialog1 = nullptr;
-    QFileDialog* m_openDialog2 = nullptr;
-    QFileDialog* m_saveDialog1 = nullptr;
-    QFontDialog* m_fontDialog1 = nullptr;
+    ui::FileChooser m_openDialog1{*this, "OpenDialog1", ui::FileChooser::Purpose::Open}; // of "Vlastní"
+    ui::EditorPanel m_editor{*this, m_form};
 };

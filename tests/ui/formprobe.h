@@ -1,6 +1,6 @@
 #pragma once
 // The tests' way into the main window: the rules, the random generator, the custom words,
-// the activation flag, the window's sound and its dialogs, none of which the window offers
+// the activation flag and the window's sound, none of which the window offers
 // to anyone else.
 #include <array>
 #include <functional>
@@ -33,9 +33,4 @@ public:
     static void syncFromModel(TForm1& w) { w.syncFromModel(); }
     // Runs `handler` inside the window's error guard, as a connected handler runs.
     static void guarded(TForm1& w, const std::function<void()>& handler) { w.guarded(handler); }
-    // The common dialogs, made at their first use and kept.
-    static QFileDialog* OpenDialog1(TForm1& w) { return w.OpenDialog1(); }
-    static QFileDialog* OpenDialog2(TForm1& w) { return w.OpenDialog2(); }
-    static QFileDialog* SaveDialog1(TForm1& w) { return w.SaveDialog1(); }
-    static QFontDialog* FontDialog1(TForm1& w) { return w.FontDialog1(); }
 };
