@@ -105,7 +105,7 @@ private:
     void chooseCategory(game::Category category);
     void chooseDifficulty(game::Difficulty difficulty);
     void updateDefaultFrames(QWidget* focused);
-    bool moveFocusAmongSiblings(QWidget* from, bool forward);
+    void moveFocusAmongSiblings(QWidget* from, bool forward);
     void loadHelpText();
 
     // The players come first, so they outlive every control.
