@@ -1,8 +1,11 @@
-// The keyboard of the real window, in both layouts: each key is
+// The keyboard and the pointer's hints of the real window, in both layouts: each key is
 // pressed where the focus is, as the window receives it, and each row says where the focus
 // goes or what happens. The word cannot be solved, so no key ends the puzzle.
 #include <QAction>
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QToolTip>
 
 #include "tests/support/testentry.h"
 #include "tests/ui/windowfixture.h"
@@ -230,7 +233,11 @@ private slots:
         QVERIFY(fx.startWith(keyboardtest::UnsolvableWord));
     }
 
-    void cleanup() { fx.destroy(); }
+    void cleanup()
+    {
+        QToolTip::hideText();
+        fx.destroy();
+    }
 
     void tabMovesThroughTheShownControlsInTabOrder_data()
     {
@@ -392,6 +399,60 @@ private slots:
         }
         if (f().Hudba1->isChecked())
             f().Hudba1->trigger(); // the music stops again
+    }
+
+    // The three icons of the editor show their hint once the pointer has rested on them for
+    // 500 ms, for 2500 ms, in the platform's tooltip colours.
+    void theEditorsIconsShowTheirHints_data()
+    {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("open") << QStringLiteral("Image17") << QStringLiteral("Otevřít");
+        QTest::newRow("text settings") << QStringLiteral("Image18") << QStringLiteral("Nastavení textu");
+        QTest::newRow("save") << QStringLiteral("Image16") << QStringLiteral("Uložit");
+    }
+
+    void theEditorsIconsShowTheirHints()
+    {
+        QFETCH(QString, icon);
+        QFETCH(QString, hint);
+        f().Vytvoitvlastn1->trigger();
+        QWidget* picture = control(icon);
+        QCOMPARE(picture->toolTip(), hint);
+        QCOMPARE(picture->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, picture), 500);
+        QCOMPARE(picture->toolTipDuration(), 2500);
+
+        // What the toolkit does once the pointer has rested there.
+        const QPoint centre = picture->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, centre, picture->mapToGlobal(centre));
+        QApplication::sendEvent(picture, &rest);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), hint);
+        QWidget* tip = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->windowType() == Qt::ToolTip && window->isVisible())
+                tip = window;
+        QVERIFY(tip);
+        const QImage shown = tip->grab().toImage();
+        QCOMPARE(shown.pixelColor(shown.width() - 3, shown.height() / 2),
+                 QToolTip::palette().color(QPalette::ToolTipBase));
+    }
+
+    void noOtherControlShowsAHint()
+    {
+        f().Kolikslovbudehdat1->trigger();
+        f().Vytvoitvlastn1->trigger();
+        f().Nvod1->trigger();
+        const QList<QWidget*> icons{f().Image16, f().Image17, f().Image18};
+        for (QWidget* widget : fx.w->findChildren<QWidget*>()) {
+            if (icons.contains(widget) || !widget->isVisible())
+                continue;
+            QToolTip::hideText();
+            const QPoint centre = widget->rect().center();
+            QHelpEvent rest(QEvent::ToolTip, centre, widget->mapToGlobal(centre));
+            QApplication::sendEvent(widget, &rest);
+            QVERIFY2(!QToolTip::isVisible(), qPrintable(widget->objectName() + QLatin1Char(' ') + QToolTip::text()));
+        }
     }
 
 private:
