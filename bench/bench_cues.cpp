@@ -21,7 +21,6 @@
 #include "game/random.h"
 #include "tests/support/controls.h"
 #include "tests/support/recordedboxes.h"
-#include "tests/ui/formprobe.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
 #include "ui/windowsound.h"

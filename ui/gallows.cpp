@@ -7,7 +7,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -173,6 +175,17 @@ void TForm1::connectHandlers()
 
 bool TForm1::event(QEvent* event)
 {
+    // The keys that edit a text stay the file-name field's, read-only as it is, as they stay
+    // the other texts' of the editor: Ctrl+X there never ends the game and its unsaved words.
+    if (event->type() == QEvent::ShortcutOverride && QApplication::focusWidget() == m_form.Edit1) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        for (auto editing : {QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo}) {
+            if (key->matches(editing)) {
+                event->accept();
+                return true;
+            }
+        }
+    }
     const bool handled = QMainWindow::event(event);
     // The first activation starts the first puzzle; later activations (after dialogs,
     // focus switches, minimising) start nothing.
@@ -187,35 +200,45 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_form.ClientArea && event->type() == QEvent::Resize) {
         m_form.IMAGE0->resize(m_form.ClientArea->size()); // the scene always fills the client area
-    } else if (event->type() == QEvent::KeyPress) {
+    } else if (auto* button = qobject_cast<QPushButton*>(watched);
+               button && m_pushButtons.contains(button) && event->type() == QEvent::KeyPress) {
+        // The arrows move among the buttons' siblings by the form's rule alone; the toolkit's
+        // own way (Left and Right through the whole window, Up and Down nowhere) never runs.
         auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plain && (key->key() == Qt::Key_Right || key->key() == Qt::Key_Down))
-            return moveFocusAmongSiblings(static_cast<QWidget*>(watched), true);
-        if (plain && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Up))
-            return moveFocusAmongSiblings(static_cast<QWidget*>(watched), false);
+        if (plain && (key->key() == Qt::Key_Right || key->key() == Qt::Key_Down)) {
+            moveFocusAmongSiblings(button, true);
+            return true;
+        }
+        if (plain && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Up)) {
+            moveFocusAmongSiblings(button, false);
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Moves the focus to the next (or previous) shown control of the same parent in tab order.
-bool TForm1::moveFocusAmongSiblings(QWidget* from, bool forward)
+// Moves the focus to the next (or previous) shown control of the same parent in tab order,
+// from the last one on to the first; the focus stays when `from` is the only one.
+void TForm1::moveFocusAmongSiblings(QWidget* from, bool forward)
 {
     for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
          w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
         if (w->parentWidget() == from->parentWidget() && w->isVisible() && w->isEnabled()
             && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
+            return;
         }
     }
-    return true;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
-    // Enter that no focused control takes presses the first shown push button.
+    // Enter that no focused control takes presses the first shown push button. A memo takes
+    // Enter itself, the read-only help text too, where it does nothing.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()))
+            return;
         for (QPushButton* button : std::as_const(m_pushButtons)) {
             if (button->isVisibleTo(this)) {
                 button->click();

@@ -12,6 +12,8 @@
 
 #include "game/game.h"
 #include "game/random.h"
+#include "ui/editorpanel.h"
+#include "ui/filechooser.h"
 #include "ui/formcontrols.h"
 #include "ui/messages.h"
 #include "ui/soundinterface.h"
@@ -19,10 +21,7 @@
 #include "words/wordfile.h"
 
 class QAction;
-class QFileDialog;
-class QFontDialog;
 class QPushButton;
-class TForm1Probe;
 
 class TForm1 : public QMainWindow, private game::Host {
     Q_OBJECT
@@ -79,15 +78,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    friend class ::TForm1Probe;
-
-    // The common dialogs, each made the first time it is needed (building them all costs
-    // more than the rest of the window) and kept, with its last choice, from then on.
-    QFileDialog* OpenDialog1();
-    QFileDialog* OpenDialog2();
-    QFileDialog* SaveDialog1();
-    QFontDialog* FontDialog1();
-
     // Runs a handler with the window's error guard: an error that leaves it is shown in
     // the error box and the program goes on; either way the controls are brought up to date.
     void guarded(const std::function<void()>& handler);
@@ -113,7 +103,7 @@ private:
     void chooseCategory(game::Category category);
     void chooseDifficulty(game::Difficulty difficulty);
     void updateDefaultFrames(QWidget* focused);
-    bool moveFocusAmongSiblings(QWidget* from, bool forward);
+    void moveFocusAmongSiblings(QWidget* from, bool forward);
     void loadHelpText();
 
     // The sound comes first, so its players outlive every control.
@@ -125,8 +115,6 @@ private:
     game::Game m_game;
     QList<QPushButton*> m_pushButtons; // in creation order
     bool m_activated = false;
-    QFileDialog* m_openDialog1 = nullptr;
-    QFileDialog* m_openDialog2 = nullptr;
-    QFileDialog* m_saveDialog1 = nullptr;
-    QFontDialog* m_fontDialog1 = nullptr;
+    ui::FileChooser m_openDialog1{*this, "OpenDialog1", ui::FileChooser::Purpose::Open}; // of "Vlastní"
+    ui::EditorPanel m_editor{*this, m_form};
 };

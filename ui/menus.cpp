@@ -80,13 +80,7 @@ void TForm1::Konec1Click()
     close();
 }
 
-void TForm1::Vytvoitvlastn1Click()
-{
-    m_form.GroupBox2->move(m_form.GroupBox2->x(), 0);
-    m_form.GroupBox2->show();
-}
-
-void TForm1::Button2Click() { m_form.GroupBox2->hide(); }
+void TForm1::Vytvoitvlastn1Click() { m_editor.show(); }
 
 void TForm1::Nvod1Click()
 {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -178,12 +179,19 @@ std::unique_ptr<QApplication> openApplication(int& argc, char* argv[])
 
 void installToolkitTranslation(QApplication& application)
 {
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator; // no translation for this locale: the toolkit keeps its English
+    // The toolkit's own texts from the system, and what the window adds to the toolkit's
+    // dialogs from the program itself.
+    const std::pair<QString, QString> translations[] = {
+        {QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+        {QStringLiteral("trapelka"), QStringLiteral(":/translations")},
+    };
+    for (const auto& [name, folder] : translations) {
+        auto* translator = new QTranslator(&application);
+        if (translator->load(QLocale(), name, QStringLiteral("_"), folder))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator; // no translation for this locale: the texts stay English
+    }
 }
 
 } // namespace ui

@@ -19,7 +19,8 @@ bool displayChosen(int argc, char* argv[]);
 std::unique_ptr<QApplication> openApplication(int& argc, char* argv[]);
 
 // Loads the toolkit's own translation (its dialogs' buttons and labels) for the system
-// locale, when the system has one; the game's own texts are not translated.
+// locale, when the system has one, and the translation of what the window adds to the
+// toolkit's dialogs (the font dialog's colours); the game's own texts are not translated.
 void installToolkitTranslation(QApplication& application);
 
 } // namespace ui

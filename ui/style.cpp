@@ -102,6 +102,18 @@ int LookStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
+// A control's hint shows once the pointer has rested on it this long (each control says how
+// long the hint stays).
+constexpr int HintDelayMs = 500;
+
+int LookStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returnData) const
+{
+    if (hint == SH_ToolTip_WakeUpDelay)
+        return HintDelayMs;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const
 {

@@ -1,7 +1,8 @@
 #pragma once
 // The look of the window's controls on the blue sky: raised push buttons with square
 // corners, a spin edit with face-coloured buttons, etched group-box frames with the
-// caption on the frame line, menus whose marks are plain check marks.
+// caption on the frame line, menus whose marks are plain check marks, hints that come up
+// after the pointer has rested half a second.
 #include <QProxyStyle>
 
 class QWidget;
@@ -22,6 +23,8 @@ public:
                          const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 };
 
 // Gives `window` and every control in it the look above (the style lives as long as the

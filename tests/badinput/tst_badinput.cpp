@@ -159,8 +159,7 @@ class BadInputTest : public QObject {
     // dialog took the name.
     [[nodiscard]] bool saveFromEditor(const QString& file)
     {
-        return wintest::answerFile(TForm1Probe::SaveDialog1(*fx.w), file,
-                                   [this] { wintest::Window::click(f().Image16); });
+        return wintest::answerFile("SaveDialog1", file, [this] { wintest::Window::click(f().Image16); });
     }
 
     // Makes a guess (A, or E once A is gone); true when it was handled: the key hid
@@ -293,14 +292,14 @@ private slots:
         }
         // A list loaded before, whose only entry stands in the first slot; back to "Slova".
         QVERIFY(writeFile(path(QStringLiteral("stare.KIL")), "STAR\xC9\r\n"));
-        QVERIFY(wintest::answerFile(TForm1Probe::OpenDialog1(*fx.w), path(QStringLiteral("stare.KIL")),
-                                    [this] { f().Vlastn1->trigger(); }));
+        QVERIFY(
+            wintest::answerFile("OpenDialog1", path(QStringLiteral("stare.KIL")), [this] { f().Vlastn1->trigger(); }));
         f().Slova1->trigger();
         const QStringList filesBefore = namesIn(dir->path());
         const QString runningMask = fx.mask();
 
         const bool taken = wintest::answerFile(
-            TForm1Probe::OpenDialog1(*fx.w), chosen, [this] { f().Vlastn1->trigger(); }, {}, afterChoice);
+            "OpenDialog1", chosen, [this] { f().Vlastn1->trigger(); }, {}, afterChoice);
 
         if (WordFile(kind) == WordFile::FolderInDialog) {
             // The dialog opens a folder instead of returning it; cancelled, nothing changes.
@@ -513,7 +512,7 @@ private slots:
         f().Edit1->setText(QStringLiteral("MOJE.KIL"));
 
         QVERIFY(wintest::answerFile(
-            TForm1Probe::OpenDialog2(*fx.w), file, [this] { wintest::Window::click(f().Image17); }, {}, afterChoice));
+            "OpenDialog2", file, [this] { wintest::Window::click(f().Image17); }, {}, afterChoice));
 
         if (box.isEmpty()) {
             QVERIFY(fx.boxes.isEmpty());
@@ -541,8 +540,7 @@ private slots:
         QFont other(QStringLiteral("DejaVu Serif"));
         other.setPixelSize(30);
         other.setItalic(true);
-        QVERIFY(wintest::answerFont(TForm1Probe::FontDialog1(*fx.w), other, false,
-                                    [this] { wintest::Window::click(f().Image18); }));
+        QVERIFY(wintest::answerFont(other, false, [this] { wintest::Window::click(f().Image18); }));
         QVERIFY(fx.boxes.isEmpty());
         QCOMPARE(f().Memo1->font(), memo1);
         QCOMPARE(f().Memo2->font(), memo2);

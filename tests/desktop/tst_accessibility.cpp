@@ -22,15 +22,16 @@ QAccessibleInterface* accessible(QObject* object)
 
 QString description(QObject* object) { return accessible(object)->text(QAccessible::Description); }
 
-// Counts the Show events of a dialog and rejects it as soon as it is up.
+// Counts the Show events of the font dialog and rejects it as soon as it is up.
 class RejectOnShow : public QObject {
 public:
     int shown = 0;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show) {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->objectName() == QLatin1String("FontDialog1")) {
             ++shown;
-            QMetaObject::invokeMethod(static_cast<QDialog*>(watched), &QDialog::reject, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
         }
         return false;
     }
@@ -230,7 +231,7 @@ private slots:
             QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         }
         RejectOnShow watcher;
-        TForm1Probe::FontDialog1(*fx.w)->installEventFilter(&watcher);
+        qApp->installEventFilter(&watcher);
         accessible(f().Image18)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(watcher.shown, 0); // the press is queued, the caller is not held up
         QTRY_COMPARE(watcher.shown, 1);

@@ -56,15 +56,15 @@ struct EditorBench {
 
     [[nodiscard]] bool loadForGame(const QString& file)
     {
-        return answerFile(TForm1Probe::OpenDialog1(*fx.w), file, [&] { f().Vlastn1->trigger(); });
+        return answerFile("OpenDialog1", file, [&] { f().Vlastn1->trigger(); });
     }
     [[nodiscard]] bool openInEditor(const QString& file)
     {
-        return answerFile(TForm1Probe::OpenDialog2(*fx.w), file, [&] { Window::click(f().Image17); });
+        return answerFile("OpenDialog2", file, [&] { Window::click(f().Image17); });
     }
     [[nodiscard]] bool saveFromEditor(const QString& file)
     {
-        return answerFile(TForm1Probe::SaveDialog1(*fx.w), file, [&] { Window::click(f().Image16); });
+        return answerFile("SaveDialog1", file, [&] { Window::click(f().Image16); });
     }
     void showEditor() { f().Vytvoitvlastn1->trigger(); }
     // Every name in the test's folder, hidden ones too, sorted.

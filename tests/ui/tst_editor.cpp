@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextBlock>
 
@@ -168,7 +169,7 @@ private slots:
             testsupport::makeUnreadable(testsupport::Unreadable(kind), dir->path());
         QVERIFY(made.made);
         QVERIFY(answerFile(
-            TForm1Probe::OpenDialog1(*fx.w), made.chosen, [&] { f().Vlastn1->trigger(); }, {}, made.afterChoice));
+            "OpenDialog1", made.chosen, [&] { f().Vlastn1->trigger(); }, {}, made.afterChoice));
         QCOMPARE(fx.boxes.size(), boxes + 1);
         QCOMPARE(fx.boxes.last().kind, ui::BoxKind::Error);
         QCOMPARE(fx.boxes.last().caption, ui::applicationTitle());
@@ -198,8 +199,8 @@ private slots:
 
         QVERIFY(openInEditor(QString()));
         QVERIFY(saveFromEditor(QString()));
-        QVERIFY(answerFont(TForm1Probe::FontDialog1(*fx.w), QFont(QStringLiteral("Serif"), 30, QFont::Bold), false,
-                           [&] { Window::click(f().Image18); }));
+        QVERIFY(
+            answerFont(QFont(QStringLiteral("Serif"), 30, QFont::Bold), false, [&] { Window::click(f().Image18); }));
 
         QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("KOS"));
         QVERIFY(f().Edit1->text().isEmpty());
@@ -475,11 +476,10 @@ private slots:
         showEditor();
         Window::type(f().Memo1, QStringLiteral("PES"));
         bool asked = false;
-        QFileDialog* dialog = TForm1Probe::SaveDialog1(*fx.w);
         // A question would open inside the dialog's accept; this answers it and tells.
         QVERIFY(answerFile(
-            dialog, path(QStringLiteral("old.KIL")), [&] { Window::click(f().Image16); },
-            [dialog, &asked] {
+            "SaveDialog1", path(QStringLiteral("old.KIL")), [&] { Window::click(f().Image16); },
+            [&asked](QFileDialog* dialog) {
                 QTimer::singleShot(0, dialog, [dialog, &asked] {
                     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                         box && box->parent() == dialog) {
@@ -504,8 +504,11 @@ private slots:
         const QString allFilter = QStringLiteral("Všechny soubory [*.*]");
         QStringList offered;
         QStringList filters;
-        auto look = [&](QFileDialog* dialog, const QString& chooseFilter = {}) {
-            return [&, dialog, chooseFilter] {
+        qsizetype saveFilters = 0;
+        auto look = [&](const QString& chooseFilter = {}) {
+            return [&, chooseFilter](QFileDialog* dialog) {
+                if (dialog->objectName() == QLatin1String("SaveDialog1"))
+                    saveFilters = dialog->nameFilters().size();
                 offered << (dialog->selectedFiles().isEmpty() ? QString() : dialog->selectedFiles().constFirst());
                 filters << dialog->selectedNameFilter().section(QStringLiteral(" ("), 0, 0);
                 if (!chooseFilter.isEmpty()) {
@@ -518,18 +521,17 @@ private slots:
 
         // "Vlastní": the first use offers the first filter; the name and the filter
         // chosen stay for the next use, also after a cancel that changed them.
-        QFileDialog* open1 = TForm1Probe::OpenDialog1(*fx.w);
         QVERIFY(answerFile(
-            open1, path(QStringLiteral("SLOVA")), [&] { f().Vlastn1->trigger(); }, look(open1, allFilter)));
+            "OpenDialog1", path(QStringLiteral("SLOVA")), [&] { f().Vlastn1->trigger(); }, look(allFilter)));
         QVERIFY(answerFile(
-            open1, QString(), [&] { f().Vlastn1->trigger(); },
-            [&] {
-                look(open1)();
+            "OpenDialog1", QString(), [&] { f().Vlastn1->trigger(); },
+            [&](QFileDialog* open1) {
+                look()(open1);
                 open1->selectFile(path(QStringLiteral("b.KIL")));
                 open1->selectNameFilter(open1->nameFilters().constFirst());
             }));
         QVERIFY(answerFile(
-            open1, QString(), [&] { f().Vlastn1->trigger(); }, look(open1)));
+            "OpenDialog1", QString(), [&] { f().Vlastn1->trigger(); }, look()));
         QCOMPARE(offered.size(), 3);
         QCOMPARE(offered.mid(1), (QStringList{path(QStringLiteral("SLOVA")), path(QStringLiteral("SLOVA"))}));
         QCOMPARE(filters, (QStringList{kilFilter, allFilter, allFilter}));
@@ -538,24 +540,20 @@ private slots:
         offered.clear();
         filters.clear();
         QVERIFY(answerFile(
-            TForm1Probe::OpenDialog2(*fx.w), path(QStringLiteral("a.KIL")), [&] { Window::click(f().Image17); },
-            look(TForm1Probe::OpenDialog2(*fx.w))));
+            "OpenDialog2", path(QStringLiteral("a.KIL")), [&] { Window::click(f().Image17); }, look()));
         QVERIFY(answerFile(
-            TForm1Probe::SaveDialog1(*fx.w), path(QStringLiteral("c.KIL")), [&] { Window::click(f().Image16); },
-            look(TForm1Probe::SaveDialog1(*fx.w))));
+            "SaveDialog1", path(QStringLiteral("c.KIL")), [&] { Window::click(f().Image16); }, look()));
         QVERIFY(answerFile(
-            TForm1Probe::OpenDialog2(*fx.w), QString(), [&] { Window::click(f().Image17); },
-            look(TForm1Probe::OpenDialog2(*fx.w))));
+            "OpenDialog2", QString(), [&] { Window::click(f().Image17); }, look()));
         QVERIFY(answerFile(
-            TForm1Probe::SaveDialog1(*fx.w), QString(), [&] { Window::click(f().Image16); },
-            look(TForm1Probe::SaveDialog1(*fx.w))));
+            "SaveDialog1", QString(), [&] { Window::click(f().Image16); }, look()));
         QCOMPARE(offered.size(), 4);
         QVERIFY(offered[0] != path(QStringLiteral("SLOVA")));
         QVERIFY(offered[1] != path(QStringLiteral("a.KIL")));
         QCOMPARE(offered[2], path(QStringLiteral("a.KIL")));
         QCOMPARE(offered[3], path(QStringLiteral("c.KIL")));
         QCOMPARE(filters, (QStringList{kilFilter, kilFilter, kilFilter, kilFilter}));
-        QCOMPARE(TForm1Probe::SaveDialog1(*fx.w)->nameFilters().size(), 1);
+        QCOMPARE(saveFilters, 1);
         QVERIFY(fx.boxes.isEmpty());
         QCOMPARE(drawnEntries(1), QStringList{QStringLiteral("SOVA")}); // "Vlastní" loaded the name chosen
     }
@@ -566,23 +564,25 @@ private slots:
     {
         QVERIFY(write(QStringLiteral("a.KIL"), "PES\r\n"));
         showEditor();
-        QFileDialog* dialog = TForm1Probe::OpenDialog2(*fx.w);
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name && name->completer());
-        QAbstractItemView* completions = name->completer()->popup();
         QVERIFY(openInEditor(path(QStringLiteral("a.KIL"))));
 
         QString offered;
         QString selected;
+        QPointer<QAbstractItemView> completions;
         QVERIFY(answerFile(
-            dialog, path(QStringLiteral("a.KIL")), [&] { Window::click(f().Image17); },
-            [&] {
+            "OpenDialog2", path(QStringLiteral("a.KIL")), [&] { Window::click(f().Image17); },
+            [&](QFileDialog* dialog) {
+                // The field that has the focus, where the player types.
+                auto* name = qobject_cast<QLineEdit*>(dialog->focusWidget());
+                QVERIFY(name && name->completer());
                 offered = name->text();
                 selected = name->selectedText();
+                completions = name->completer()->popup();
                 completions->show();
             }));
         QVERIFY(!offered.isEmpty());
         QCOMPARE(selected, offered);
+        QVERIFY(completions);
         QVERIFY(!completions->isVisible());
         QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("PES\n"));
     }
@@ -596,9 +596,9 @@ private slots:
         wanted.setPointSize(14);
         wanted.setUnderline(true);
         wanted.setStrikeOut(true);
-        QFontDialog* dialog = TForm1Probe::FontDialog1(*fx.w);
-        QVERIFY(answerFont(dialog, wanted, true, [&] { Window::click(f().Image18); }));
-        const QFont chosen = dialog->selectedFont();
+        QFont chosen;
+        QVERIFY(answerFont(
+            wanted, true, [&] { Window::click(f().Image18); }, {}, &chosen));
         QCOMPARE(chosen.pointSize(), 14);
         QVERIFY(chosen.underline());
         QVERIFY(chosen.strikeOut());
@@ -607,14 +607,15 @@ private slots:
 
         QFont other(families.constFirst());
         other.setPointSize(30);
-        QVERIFY(answerFont(dialog, other, false, [&] { Window::click(f().Image18); }));
+        QVERIFY(answerFont(other, false, [&] { Window::click(f().Image18); }));
         QCOMPARE(f().Memo1->font(), chosen);
         QCOMPARE(f().Memo2->font(), chosen);
 
         // The dialog offers the font chosen last, not the one picked and cancelled.
         QFont offered;
         QVERIFY(answerFont(
-            dialog, chosen, false, [&] { Window::click(f().Image18); }, [&] { offered = dialog->currentFont(); }));
+            chosen, false, [&] { Window::click(f().Image18); },
+            [&](QDialog* dialog) { offered = wintest::fontsOf(dialog)->currentFont(); }));
         QCOMPARE(offered.pointSize(), 14);
         QCOMPARE(offered.family(), chosen.family());
         QVERIFY(offered.underline());
@@ -624,10 +625,10 @@ private slots:
     void theFontDialogFirstOffersTheWindowsSmallRegularFont()
     {
         showEditor();
-        QFontDialog* dialog = TForm1Probe::FontDialog1(*fx.w);
         QFont offered;
         QVERIFY(answerFont(
-            dialog, QFont(), false, [&] { Window::click(f().Image18); }, [&] { offered = dialog->currentFont(); }));
+            QFont(), false, [&] { Window::click(f().Image18); },
+            [&](QDialog* dialog) { offered = wintest::fontsOf(dialog)->currentFont(); }));
         QCOMPARE(offered.family(), QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
         QCOMPARE(offered.pointSize(), 8); // 11 pixels at 96 dots per inch
         QVERIFY(!offered.bold());
@@ -639,31 +640,30 @@ private slots:
     void theFontDialogGivesItsColourToBothTextsToo()
     {
         showEditor();
-        QFontDialog* dialog = TForm1Probe::FontDialog1(*fx.w);
-        auto* colours = dialog->findChild<QComboBox*>(QStringLiteral("colorCombo"));
-        QVERIFY(colours);
         const QColor windowText = f().Memo1->palette().color(QPalette::Text);
         const QFont font = f().Memo1->font();
         QVariant offered;
         auto pick = [&](const char* colour) {
-            return [&, colour] {
+            return [&, colour](QDialog* dialog) {
+                auto* colours = dialog->findChild<QComboBox*>(QStringLiteral("colorCombo"));
+                QVERIFY(colours);
                 offered = colours->currentData();
                 colours->setCurrentIndex(colours->findText(QLatin1String(colour)));
             };
         };
         QVERIFY(answerFont(
-            dialog, font, true, [&] { Window::click(f().Image18); }, pick("Red")));
+            font, true, [&] { Window::click(f().Image18); }, pick("Red")));
         QCOMPARE(offered.value<QColor>(), windowText); // the window's text colour at first
         QCOMPARE(f().Memo1->palette().color(QPalette::Text), QColor(Qt::red));
         QCOMPARE(f().Memo2->palette().color(QPalette::Text), QColor(Qt::red));
 
         QVERIFY(answerFont(
-            dialog, font, false, [&] { Window::click(f().Image18); }, pick("Blue")));
+            font, false, [&] { Window::click(f().Image18); }, pick("Blue")));
         QCOMPARE(offered.value<QColor>(), QColor(Qt::red));
         QCOMPARE(f().Memo1->palette().color(QPalette::Text), QColor(Qt::red));
         QCOMPARE(f().Memo2->palette().color(QPalette::Text), QColor(Qt::red));
         QVERIFY(answerFont(
-            dialog, font, false, [&] { Window::click(f().Image18); }, pick("Blue")));
+            font, false, [&] { Window::click(f().Image18); }, pick("Blue")));
         QCOMPARE(offered.value<QColor>(), QColor(Qt::red)); // not the cancelled blue
         QVERIFY(fx.boxes.isEmpty());
     }

@@ -150,9 +150,9 @@ private slots:
         QFont wanted(f().Memo2->font());
         wanted.setPointSize(19);
         wanted.setUnderline(true);
-        QVERIFY(
-            wintest::answerFont(TForm1Probe::FontDialog1(*fx.w), wanted, true, [&] { Window::click(f().Image18); }));
-        const QFont chosen = TForm1Probe::FontDialog1(*fx.w)->selectedFont();
+        QFont chosen;
+        QVERIFY(wintest::answerFont(
+            wanted, true, [&] { Window::click(f().Image18); }, {}, &chosen));
         QCOMPARE(chosen.pointSize(), 19);
         QCOMPARE(f().Memo2->font(), chosen);
         Window::click(f().Button3);

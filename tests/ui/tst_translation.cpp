@@ -1,6 +1,8 @@
 // With a Czech system locale the toolkit's own dialogs speak Czech once the start-up has
-// loaded the toolkit's translation, while the game's texts stay exactly as they are.
+// loaded the translations, and so does what the window adds to them, while the game's texts
+// stay exactly as they are.
 // Runs with LANG=cs_CZ.UTF-8 and LC_ALL, LC_MESSAGES and LANGUAGE unset.
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLocale>
@@ -44,6 +46,36 @@ private slots:
         auto* name = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
         QVERIFY(name);
         QVERIFY2(plain(name->text()).startsWith(QStringLiteral("Název souboru")), qPrintable(name->text()));
+    }
+
+    // The colour row that the window adds to the toolkit's font dialog.
+    void theFontDialogsColourRowSpeaksCzech()
+    {
+        fx.create();
+        QVERIFY(fx.show());
+        fx.f().Vytvoitvlastn1->trigger();
+        QString label;
+        QStringList colours;
+        QVERIFY(wintest::answerFont(
+            QFont(), false, [&] { Window::click(fx.f().Image18); },
+            [&](QDialog* dialog) {
+                auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("colorCombo"));
+                QVERIFY(combo);
+                for (int i = 0; i < combo->count(); ++i)
+                    colours << combo->itemText(i);
+                for (QLabel* named : dialog->findChildren<QLabel*>())
+                    if (named->buddy() == combo)
+                        label = named->text();
+            }));
+        fx.destroy();
+        QCOMPARE(plain(label), QStringLiteral("Barva:"));
+        QCOMPARE(colours,
+                 (QStringList{QStringLiteral("Černá"), QStringLiteral("Kaštanová"), QStringLiteral("Zelená"),
+                              QStringLiteral("Olivová"), QStringLiteral("Námořnická modrá"),
+                              QStringLiteral("Purpurová"), QStringLiteral("Modrozelená"), QStringLiteral("Šedá"),
+                              QStringLiteral("Stříbrná"), QStringLiteral("Červená"), QStringLiteral("Limetková"),
+                              QStringLiteral("Žlutá"), QStringLiteral("Modrá"), QStringLiteral("Fuchsiová"),
+                              QStringLiteral("Azurová"), QStringLiteral("Bílá")}));
     }
 
     void theGamesOwnTextsStayAsTheyAre()

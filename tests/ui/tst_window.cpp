@@ -425,11 +425,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("missing.KIL"));
-        QTimer::singleShot(0, fx.w.get(), [this, missing] {
-            TForm1Probe::OpenDialog1(*fx.w)->selectFile(missing);
-            static_cast<QDialog*>(TForm1Probe::OpenDialog1(*fx.w))->accept();
-        });
-        f().Vlastn1->trigger();
+        QVERIFY(wintest::answerFile("OpenDialog1", missing, [this] { f().Vlastn1->trigger(); }));
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].box.kind, ui::BoxKind::Error);
         QCOMPARE(seen[0].box.caption, ui::applicationTitle());

@@ -1,6 +1,7 @@
 // The word-count box of the real window, typed into key by key: while it has the focus it
 // takes any whole number and the rules read that number; when the focus moves on, a number
-// outside 1..10000 becomes the nearer bound, and the game ends at the count the box shows.
+// outside 1..10000 becomes the nearer bound, and the game ends at the count the box shows. A
+// text that is no number stays as typed and counts as 1.
 #include <QMenu>
 #include <QSpinBox>
 
@@ -37,8 +38,10 @@ const Typing Typings[] = {
     {"leading zeros", "0042", "0042", 42, "42", 42},
     {"letters and spaces are refused", "2a 5x0", "250", 250, "250", 250},
     {"a sign inside the digits is refused", "12-3", "123", 123, "123", 123},
-    {"nothing typed", "", "", 1, "1", 1},
-    {"a sign alone", "-", "-", 1, "1", 1},
+    {"nothing typed", "", "", 1, "", 1},
+    {"a sign alone", "-", "-", 1, "-", 1},
+    {"a plus sign alone", "+", "+", 1, "+", 1},
+    {"a sign alone after letters", "x-", "-", 1, "-", 1},
 };
 
 bool isGameEnd(const ui::BoxRequest& box)
@@ -148,31 +151,47 @@ private slots:
         QTest::keyClick(box(), Qt::Key_Tab);
         QVERIFY(!box()->hasFocus());
         QCOMPARE(box()->text(), shownAfter);
-        QCOMPARE(box()->value(), readAfter);
+        bool isNumber = false;
+        shownAfter.toInt(&isNumber);
+        if (isNumber)
+            QCOMPARE(box()->value(), readAfter);
         checkTheRulesRead(readAfter);
         if (QTest::currentTestFailed())
             return;
 
-        // "OK" gives both gauges the number that the box shows.
+        // "OK" gives both gauges the number that the box shows, and the box keeps its text.
         Window::click(f().Button1);
         QVERIFY(f().GroupBox1->isHidden());
         QCOMPARE(f().Gauge1->maxValue(), readAfter);
         QCOMPARE(f().Gauge2->maxValue(), readAfter);
+        QCOMPARE(box()->text(), shownAfter);
+        f().Kolikslovbudehdat1->trigger();
+        QCOMPARE(box()->text(), shownAfter);
     }
 
     void everyWayOfMovingTheFocusOnCorrectsTheNumber_data()
     {
         QTest::addColumn<QString>("way");
-        for (const char* way : {"Tab", "Shift+Tab", "a click on OK", "a click on a letter key"})
-            QTest::newRow(way) << QString::fromLatin1(way);
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after"); // the box's text once the focus has moved on
+        QTest::addColumn<int>("read");      // what "OK" and the rules read then
+        for (const char* way : {"Tab", "Shift+Tab", "a click on OK", "a click on a letter key"}) {
+            const QString name = QString::fromLatin1(way);
+            QTest::newRow(way) << name << QStringLiteral("20000") << QStringLiteral("10000") << 10000;
+            QTest::addRow("%s, a sign alone", way) << name << QStringLiteral("-") << QStringLiteral("-") << 1;
+            QTest::addRow("%s, nothing typed", way) << name << QString() << QString() << 1;
+        }
     }
 
     void everyWayOfMovingTheFocusOnCorrectsTheNumber()
     {
         QFETCH(QString, way);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QFETCH(int, read);
         QVERIFY(focusTheBox());
-        typeIntoTheBox(QStringLiteral("20000"));
-        QCOMPARE(box()->text(), QStringLiteral("20000"));
+        typeIntoTheBox(typed);
+        QCOMPARE(box()->text(), typed);
 
         if (way == QLatin1String("Tab")) {
             QTest::keyClick(box(), Qt::Key_Tab);
@@ -180,15 +199,20 @@ private slots:
             QTest::keyClick(box(), Qt::Key_Backtab, Qt::ShiftModifier);
         } else if (way == QLatin1String("a click on OK")) {
             Window::click(f().Button1);
-            QCOMPARE(f().Gauge1->maxValue(), 10000);
-            QCOMPARE(f().Gauge2->maxValue(), 10000);
+            QCOMPARE(f().Gauge1->maxValue(), read);
+            QCOMPARE(f().Gauge2->maxValue(), read);
         } else {
-            Window::click(f().A);
-            QCOMPARE(f().Label3->text(), QStringLiteral("1")); // the click was a guess, which won "A"
+            const qsizetype before = fx.boxes.size();
+            Window::click(f().A); // a guess, which wins "A"
+            // A game of one word ends with that win: its score is shown and the count starts again.
+            QCOMPARE(fx.boxes.size(), before + (read == 1 ? 2 : 1));
+            QCOMPARE(f().Label3->text(), read == 1 ? QStringLiteral("0") : QStringLiteral("1"));
         }
         QVERIFY(!box()->hasFocus());
-        QCOMPARE(box()->text(), QStringLiteral("10000"));
-        QCOMPARE(box()->value(), 10000);
+        QCOMPARE(box()->text(), after);
+        if (read > 1)
+            QCOMPARE(box()->value(), read);
+        checkTheRulesRead(read);
     }
 
     // Enter in the box presses the first letter key, as with no button focused, and leaves

@@ -28,7 +28,6 @@
 #include "tests/support/layout.h"
 #include "tests/support/recordedboxes.h"
 #include "tests/support/recordedsound.h"
-#include "tests/ui/formprobe.h"
 #include "ui/formbinding.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
@@ -138,21 +137,6 @@ public:
         }
     }
 
-    // The window's dialog of that name (OpenDialog1 ...). The window makes each dialog at
-    // its first use: one not made yet is opened with `open` and cancelled, which changes nothing.
-    QFileDialog* dialog(const char* name, const std::function<void()>& open)
-    {
-        const QString objectName = QString::fromLatin1(name);
-        if (auto* made = w->findChild<QFileDialog*>(objectName))
-            return made;
-        QTimer::singleShot(0, w.get(), [] {
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                modal->reject();
-        });
-        open();
-        return w->findChild<QFileDialog*>(objectName);
-    }
-
     static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
 
     // The letter key of that name in the table of keys ("A", "CW", "l", ...).
@@ -183,68 +167,109 @@ private:
     std::unique_ptr<QTemporaryDir> m_words; // the folder of the word lists that startWith loads
 };
 
-// Runs `open`, which brings up `dialog`, and answers the dialog from inside its modal
-// loop: `whileOpen` sees it open, then `fileName` is chosen and accepted, or the dialog is
-// cancelled when `fileName` is empty; `afterAccept` runs once the dialog has closed, before
-// the window goes on. True when the dialog came up and took the answer; a dialog that does
-// not take the name is cancelled.
-[[nodiscard]] inline bool answerFile(QFileDialog* dialog, const QString& fileName, const std::function<void()>& open,
-                                     std::function<void()> whileOpen = {}, std::function<void()> afterAccept = {})
+// Where a key that the player presses goes: an open popup (a completion list) takes it
+// before the focused control.
+inline QWidget* keyReceiver()
 {
-    auto answered = std::make_shared<bool>(false);
-    QTimer::singleShot(0, dialog, [dialog, fileName, whileOpen, afterAccept, answered] {
-        if (!dialog->isVisible())
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup ? popup : QApplication::focusWidget();
+}
+
+// The window's modal dialog of that object name ("OpenDialog1", "FontDialog1" ...) while it
+// is open; null when another one, or none, is open.
+template <class Dialog> Dialog* openDialog(const char* name)
+{
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    return dialog && dialog->objectName() == QLatin1String(name) && dialog->isVisible() ? dialog : nullptr;
+}
+
+// Runs `open`, which brings up the file dialog named `dialogName`, and answers it from
+// inside its modal loop as a player does: `whileOpen` sees it open, then `fileName` is typed
+// over the name offered and Enter pressed, or Escape when `fileName` is empty; `afterAccept`
+// runs once the dialog has closed, before the window goes on. True when the dialog came up
+// and took the answer; a dialog that does not take the name is cancelled.
+[[nodiscard]] inline bool answerFile(const char* dialogName, const QString& fileName, const std::function<void()>& open,
+                                     const std::function<void(QFileDialog*)>& whileOpen = {},
+                                     const std::function<void()>& afterAccept = {})
+{
+    bool answered = false;
+    QTimer answer; // goes with this call: a dialog that never opened leaves no answer behind
+    answer.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QFileDialog* dialog = openDialog<QFileDialog>(dialogName);
+        if (!dialog)
             return;
+        // The player types once the dialog has come up in front, with the keyboard's focus.
+        if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) {
+            dialog->reject();
+            return;
+        }
         if (whileOpen)
-            whileOpen();
+            whileOpen(dialog);
+        QWidget* name = QApplication::focusWidget();
         if (fileName.isEmpty()) {
-            dialog->reject();
-            *answered = true;
+            QTest::keyClick(keyReceiver(), Qt::Key_Escape);
+            answered = !dialog->isVisible();
+            if (!answered)
+                dialog->reject();
             return;
         }
-        // Typed into the name field, as the player does: selectFile() leaves a focused
-        // field alone, so a dialog used before would return its previous name.
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!name) {
+        // The dialog opens with its name field focused and the name offered selected.
+        if (!qobject_cast<QLineEdit*>(name)) {
             dialog->reject();
             return;
         }
-        name->setFocus();
-        name->setText(fileName);
-        static_cast<QDialog*>(dialog)->accept();
+        for (QChar c : fileName)
+            QTest::sendKeyEvent(QTest::Click, keyReceiver(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::keyClick(keyReceiver(), Qt::Key_Return);
         if (dialog->isVisible()) {
             dialog->reject();
             return;
         }
-        *answered = true;
+        answered = true;
         if (afterAccept)
             afterAccept();
     });
+    answer.start(0);
     open();
-    return *answered;
+    return answered;
 }
 
-// The same for the font dialog: `font` is chosen and accepted, or the dialog is cancelled
-// after `font` was picked in it when `accept` is false.
-[[nodiscard]] inline bool answerFont(QFontDialog* dialog, const QFont& font, bool accept,
-                                     const std::function<void()>& open, std::function<void()> whileOpen = {})
+// The same for the font dialog: `font` is picked in it, then the dialog is taken with Enter,
+// or cancelled with Escape when `accept` is false. `shown` receives the font that the
+// dialog shows when it is answered.
+[[nodiscard]] inline bool answerFont(const QFont& font, bool accept, const std::function<void()>& open,
+                                     const std::function<void(QDialog*)>& whileOpen = {}, QFont* shown = nullptr)
 {
-    auto answered = std::make_shared<bool>(false);
-    QTimer::singleShot(0, dialog, [dialog, font, accept, whileOpen, answered] {
-        if (!dialog->isVisible())
+    bool answered = false;
+    QTimer answer;
+    answer.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = openDialog<QDialog>("FontDialog1");
+        auto* fonts = dialog ? dialog->findChild<QFontDialog*>() : nullptr;
+        if (!fonts)
             return;
-        if (whileOpen)
-            whileOpen();
-        dialog->setCurrentFont(font);
-        if (accept)
-            dialog->accept();
-        else
+        if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) {
             dialog->reject();
-        *answered = true;
+            return;
+        }
+        if (whileOpen)
+            whileOpen(dialog);
+        fonts->setCurrentFont(font);
+        if (shown)
+            *shown = fonts->currentFont();
+        QTest::keyClick(keyReceiver(), accept ? Qt::Key_Return : Qt::Key_Escape);
+        answered = !dialog->isVisible();
+        if (!answered)
+            dialog->reject();
     });
+    answer.start(0);
     open();
-    return *answered;
+    return answered;
 }
+
+// The toolkit's font choice inside the font dialog.
+inline QFontDialog* fontsOf(QDialog* dialog) { return dialog->findChild<QFontDialog*>(); }
 
 inline bool Window::startWith(const QString& word)
 {
@@ -258,8 +283,7 @@ inline bool Window::startWith(const QString& word)
         return false;
     out.close();
     const qsizetype before = boxes.size();
-    if (!answerFile(dialog("OpenDialog1", [this] { f().Vlastn1->trigger(); }), file,
-                    [this] { f().Vlastn1->trigger(); }))
+    if (!answerFile("OpenDialog1", file, [this] { f().Vlastn1->trigger(); }))
         return false;
     // A window manager gives the window back its activation, and with it the focus, once
     // the dialog has gone; the offscreen platform leaves that to the application.

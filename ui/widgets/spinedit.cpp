@@ -86,14 +86,18 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
     QSpinBox::keyPressEvent(event);
 }
 
+bool SpinEdit::holdsNumber() const { return wholeNumber(cleanText()).has_value(); }
+
 void SpinEdit::focusOutEvent(QFocusEvent* event)
 {
-    // A text within the range has nothing to correct; the base class handles that as usual.
-    if (!isOnlyForAWhile(event->reason()) || hasAcceptableInput()) {
+    // A text within the range has nothing to correct, and a number outside it becomes the
+    // nearer bound when the focus moves on: the base class does both.
+    if (hasAcceptableInput() || (!isOnlyForAWhile(event->reason()) && holdsNumber())) {
         QSpinBox::focusOutEvent(event);
         return;
     }
-    // The caret stops, while the number stays as typed.
+    // The caret stops, while the text stays as typed: a number while the focus is away only
+    // for a while, a text that is no number for good.
     m_keepText = true;
     QCoreApplication::sendEvent(lineEdit(), event);
     m_keepText = false;
@@ -102,9 +106,10 @@ void SpinEdit::focusOutEvent(QFocusEvent* event)
 
 void SpinEdit::hideEvent(QHideEvent* event)
 {
-    // A window going to the taskbar hides its controls without moving the focus. No arrow
-    // can be repeating then: a step always leaves a text within the range.
-    if (event->spontaneous() && !hasAcceptableInput()) {
+    // A window going to the taskbar hides its controls without moving the focus; a text that
+    // is no number stays through any hiding. No arrow can be repeating then: a step always
+    // leaves a text within the range.
+    if (!hasAcceptableInput() && (event->spontaneous() || !holdsNumber())) {
         QWidget::hideEvent(event);
         return;
     }
@@ -113,9 +118,9 @@ void SpinEdit::hideEvent(QHideEvent* event)
 
 void SpinEdit::showEvent(QShowEvent* event)
 {
-    // Back from the taskbar: the base class would write the last number within the range
-    // over the text still being typed.
-    if (event->spontaneous() && !hasAcceptableInput()) {
+    // Back from the taskbar, or shown again with a text that is no number: the base class
+    // would write the last number within the range over the text.
+    if (!hasAcceptableInput() && (event->spontaneous() || !holdsNumber())) {
         QWidget::showEvent(event);
         return;
     }

@@ -5,9 +5,10 @@
 
 // While the box has the focus its text may be any run of digits with an optional sign;
 // when the focus moves to another control, a number outside minimum..maximum becomes the
-// nearer bound and a text with no digits the minimum. A menu or another window taking the
-// focus for a while, or the window going to the taskbar, leaves the text as typed; Enter
-// is left to the window. The arrows step within the range as in any spin box.
+// nearer bound, while a text with no digits stays as typed and reads as the minimum. A menu
+// or another window taking the focus for a while, or the window going to the taskbar,
+// leaves the text as typed; Enter is left to the window. The arrows step within the range
+// as in any spin box.
 class SpinEdit : public QSpinBox {
     Q_OBJECT
 public:
@@ -28,6 +29,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // True when the text holds a whole number, within the range or not.
+    bool holdsNumber() const;
+
     // Set while the focus is away only for a while: fixup() then keeps the typed text.
     bool m_keepText = false;
 };

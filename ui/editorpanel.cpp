@@ -1,0 +1,90 @@
+#include "ui/editorpanel.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+
+#include "ui/fontchooser.h"
+#include "ui/formcontrols.h"
+#include "ui/widgets/memo.h"
+#include "words/cp1250.h"
+#include "words/editorfile.h"
+#include "words/lineends.h"
+
+namespace ui {
+namespace {
+
+// The editor's text as the player sees it: blocks and soft line breaks become "\n",
+// and a no-break space stays one (toPlainText() would turn it into a plain space).
+QString memoText(const QPlainTextEdit& memo)
+{
+    QString text = memo.document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    return text;
+}
+
+std::string localPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+} // namespace
+
+EditorPanel::EditorPanel(QMainWindow& window, const FormControls& form)
+    : m_window(window), m_form(form), m_openDialog(window, "OpenDialog2", FileChooser::Purpose::Open),
+      m_saveDialog(window, "SaveDialog1", FileChooser::Purpose::Save)
+{}
+
+void EditorPanel::show()
+{
+    m_form.GroupBox2->move(m_form.GroupBox2->x(), 0);
+    m_form.GroupBox2->show();
+}
+
+void EditorPanel::hide() { m_form.GroupBox2->hide(); }
+
+void EditorPanel::open()
+{
+    const QString name = m_openDialog.choose();
+    if (name.isEmpty())
+        return;
+    // Size first, then one pass over the bytes: a file of any size answers at once, and
+    // what the memo takes it shows within a second.
+    const std::string bytes = words::readEditorText(localPath(name), words::EditorCapacity, words::EditorLineCapacity);
+    m_form.Memo1->setMemoText(QString::fromStdString(words::fromCp1250(bytes)));
+    m_form.Edit1->setText(name);
+}
+
+void EditorPanel::chooseFont()
+{
+    if (!m_fontDialog)
+        m_fontDialog = new FontChooser(&m_window, m_form.Memo1->palette().color(QPalette::Text));
+    if (!m_fontDialog->choose())
+        return;
+    const QColor colour = m_fontDialog->colour();
+    for (QPlainTextEdit* memo : {static_cast<QPlainTextEdit*>(m_form.Memo1), m_form.Memo2}) {
+        memo->setFont(m_fontDialog->font());
+        if (colour.isValid()) {
+            QPalette palette = memo->palette();
+            palette.setColor(QPalette::Text, colour);
+            memo->setPalette(palette);
+        }
+    }
+}
+
+// Saves the text byte for byte with CR LF between lines. Text that Windows-1250 cannot
+// hold is refused before anything is written.
+void EditorPanel::save()
+{
+    const QString name = m_saveDialog.choose();
+    if (name.isEmpty())
+        return;
+    QString text = memoText(*m_form.Memo1);
+    words::toCrLf(text);
+    const std::string bytes = words::toCp1250(text.toStdString());
+    words::saveEditorFile(localPath(name), bytes);
+    m_form.Edit1->setText(name);
+}
+
+} // namespace ui
