@@ -15,17 +15,8 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-missing=()
-for p in reprotest diffoscope-minimal; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
-  $SUDO apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}" \
-    || fail "cannot install ${missing[*]}"
-fi
+source "$root/scripts/packages.sh"
+install_missing reprotest diffoscope-minimal || fail "cannot install reprotest and diffoscope"
 
 if [ $# -ge 1 ]; then
   scratch=$1

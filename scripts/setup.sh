@@ -31,16 +31,8 @@ if [ "$TRAPELKA_PURPOSE" = test ]; then
   packages+=(clang-format)
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
-  $SUDO apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+source "$TRAPELKA_ROOT/scripts/packages.sh"
+install_missing "${packages[@]}"
 
 if [ "$TRAPELKA_PURPOSE" = test ]; then
   "$TRAPELKA_ROOT/scripts/checkstyle.sh"
