@@ -65,6 +65,8 @@ FontChooser::FontChooser(QWidget* parent, const QColor& textColour)
     m_font.setPixelSize(11);
     // The dialog lists installed faces only: it offers the face that shows for this one.
     m_font.setFamily(QFontInfo(m_font).family());
+    // Named, the face's style is the one the dialog selects; unnamed, it selects its first.
+    m_font.setStyleName(QFontInfo(m_font).styleName());
 
     m_colours->setObjectName(QStringLiteral("colorCombo"));
     for (const NamedColour& colour : TextColours)

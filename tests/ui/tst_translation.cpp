@@ -78,6 +78,38 @@ private slots:
                               QStringLiteral("Azurová"), QStringLiteral("Bílá")}));
     }
 
+    // The dialog names the face's styles in Czech: OK with nothing picked still gives the
+    // texts the style they have, not the first of the face's list.
+    void okInTheFontDialogWithNothingPickedKeepsTheTextsLookingAsBefore()
+    {
+        fx.create();
+        QVERIFY(fx.show());
+        fx.f().Vytvoitvlastn1->trigger();
+        const QFontInfo before(fx.f().Memo1->font());
+        QVERIFY(!before.bold());
+        QVERIFY(!before.italic());
+        bool taken = false;
+        QTimer::singleShot(0, fx.w.get(), [&taken] {
+            auto* dialog = wintest::openDialog<QDialog>("FontDialog1");
+            if (!dialog)
+                return;
+            if (QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }))
+                QTest::keyClick(wintest::keyReceiver(), Qt::Key_Return);
+            taken = !dialog->isVisible();
+            if (!taken)
+                dialog->reject();
+        });
+        Window::click(fx.f().Image18);
+        QVERIFY(taken);
+        for (QWidget* text : {static_cast<QWidget*>(fx.f().Memo1), static_cast<QWidget*>(fx.f().Memo2)}) {
+            const QFontInfo after(text->font());
+            QCOMPARE(after.family(), before.family());
+            QCOMPARE(after.bold(), false);
+            QCOMPARE(after.italic(), false);
+        }
+        fx.destroy();
+    }
+
     void theGamesOwnTextsStayAsTheyAre()
     {
         fx.create();
