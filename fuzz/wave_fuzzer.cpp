@@ -1,9 +1,7 @@
 // Fuzzes the wave file check: readMediaFile through an in-memory file, then the chunk walk
 // and the plain-encoding verdict. Aborts (and so reports) when a property breaks: the
 // file reads back byte for byte, a complete layout lies inside the file with its format
-// chunk before its data, and a plain wave has a finite, non-negative length that its
-// whole sample frames give.
-#include <cmath>
+// chunk before its data, and a plain wave has whole sample frames and a rate.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -41,14 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         require(layout.dataOffset == 0 && layout.dataBytes == 0, "a faulty layout has no data");
         require(!sound::isPlainWave(layout), "a faulty layout is never plain");
     }
-    const double seconds = sound::plainWaveSeconds(layout);
-    require(std::isfinite(seconds) && seconds >= 0.0, "a finite, non-negative length");
-    if (sound::isPlainWave(layout)) {
+    if (sound::isPlainWave(layout))
         require(layout.blockAlign > 0 && layout.sampleRate > 0, "a plain wave has frames and a rate");
-        const double frames = static_cast<double>(layout.dataBytes / layout.blockAlign);
-        require(seconds * layout.sampleRate <= frames + 1e-6 * (frames + 1), "no more seconds than whole frames");
-    } else {
-        require(seconds == 0.0, "only a plain wave has a length before decoding");
-    }
     return 0;
 }

@@ -120,11 +120,4 @@ bool isPlainWave(const WaveLayout& layout)
     return known && layout.blockAlign == layout.channels * (bits / 8);
 }
 
-double plainWaveSeconds(const WaveLayout& layout)
-{
-    if (!isPlainWave(layout))
-        return 0.0;
-    return static_cast<double>(layout.dataBytes / layout.blockAlign) / layout.sampleRate;
-}
-
 } // namespace sound

@@ -46,7 +46,5 @@ WaveLayout checkWaveLayout(std::string_view bytes);
 // decoder always takes: PCM of 8, 16, 24 or 32 bits, 32-bit float, A-law or mu-law, in
 // whole sample frames on 1 to 8 channels. Any other layout is for the decoder to judge.
 bool isPlainWave(const WaveLayout& layout);
-// The length in seconds of a plain wave's whole sample frames.
-double plainWaveSeconds(const WaveLayout& layout);
 
 } // namespace sound

@@ -117,6 +117,15 @@ std::string encodedWave(const EncodingCase& c, std::size_t dataBytes)
     return riffWave(format + riffChunk("data", std::string(dataBytes, '\0')));
 }
 
+// The length in seconds of a wave's whole sample frames as its layout gives them; 0 for a
+// wave that is not plain.
+double plainWaveSeconds(const sound::WaveLayout& layout)
+{
+    if (!sound::isPlainWave(layout))
+        return 0.0;
+    return static_cast<double>(layout.dataBytes / layout.blockAlign) / layout.sampleRate;
+}
+
 class PlainEncoding : public ::testing::TestWithParam<EncodingCase> {};
 
 // A wave taken as plain must be one the decoder accepts, with the same length, since
@@ -130,7 +139,7 @@ TEST_P(PlainEncoding, IsTakenOnlyWhenTheDecoderAgreesAndWithItsLength)
     ASSERT_EQ(layout.problem, "");
     EXPECT_EQ(sound::isPlainWave(layout), c.plain);
     if (!c.plain) {
-        EXPECT_EQ(sound::plainWaveSeconds(layout), 0.0);
+        EXPECT_EQ(plainWaveSeconds(layout), 0.0);
         return;
     }
     SDL_AudioSpec decoded;
@@ -143,8 +152,8 @@ TEST_P(PlainEncoding, IsTakenOnlyWhenTheDecoderAgreesAndWithItsLength)
     SDL_FreeWAV(samples);
     const double decodedSeconds =
         static_cast<double>(sampleBytes) / (decoded.freq * decoded.channels * (SDL_AUDIO_BITSIZE(decoded.format) / 8));
-    EXPECT_NEAR(sound::plainWaveSeconds(layout), decodedSeconds, 1e-9);
-    EXPECT_NEAR(sound::plainWaveSeconds(layout), static_cast<double>(4801 / c.blockAlign) / c.rate, 1e-12);
+    EXPECT_NEAR(plainWaveSeconds(layout), decodedSeconds, 1e-9);
+    EXPECT_NEAR(plainWaveSeconds(layout), static_cast<double>(4801 / c.blockAlign) / c.rate, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlainEncoding, ::testing::ValuesIn(EncodingCases),
