@@ -11,18 +11,24 @@ else # an unpacked source archive
   mapfile -t sources < <(find app bench files fuzz game sound tests ui words -name '*.cpp' -o -name '*.h')
 fi
 [ ${#sources[@]} -gt 0 ] || exit 0
-if ! command -v clang-format >/dev/null; then
-  echo "clang-format is missing: scripts/setup.sh installs it (Debian's clang-format)" >&2
+# One formatter for every release: Debian 12 and 13 both carry clang-format 19, and the
+# layouts of other versions differ.
+formatter=clang-format-19
+if ! command -v "$formatter" >/dev/null; then
+  echo "$formatter is missing: scripts/setup.sh installs it (Debian's $formatter)" >&2
   exit 1
 fi
 
-# clang-format names each file that differs in its "<file>:<line>:<column>: error:" lines.
+# clang-format writes its "<file>:<line>:<column>: error:" lines unbuffered, so parallel
+# runs would mix them; each batch hands on only its sorted names, in one short write.
 mapfile -t unformatted < <(printf '%s\0' "${sources[@]}" \
-  | xargs -0 -P "$(nproc)" -n 16 clang-format --dry-run --Werror 2>&1 \
-  | sed -n 's/^\(.*\):[0-9]*:[0-9]*: error:.*/\1/p' | sort -u)
+  | xargs -0 -P "$(nproc)" -n 16 sh -c '"$0" --dry-run --Werror "$@" 2>&1 \
+      | sed -n "s/^\(.*\):[0-9]*:[0-9]*: error:.*/\1/p" | sort -u' "$formatter" \
+  | sort -u)
 if [ ${#unformatted[@]} -gt 0 ]; then
-  echo "Not in the house style (.clang-format): ${unformatted[*]}" >&2
-  echo "Mend with: clang-format -i ${unformatted[*]}" >&2
+  echo "Not in the house style (.clang-format):" >&2
+  printf '  %s\n' "${unformatted[@]}" >&2
+  echo "Mend with: $formatter -i ${unformatted[*]}" >&2
   exit 1
 fi
 

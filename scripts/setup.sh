@@ -24,11 +24,12 @@ if [ "$TRAPELKA_PURPOSE" = test ]; then
   # Desktop integration: install tree checks, package, accessibility, Wayland.
   packages+=(desktop-file-utils appstream appstream-compose dpkg-dev file lintian python3-pyatspi at-spi2-core dbus-daemon qt6-wayland weston)
   # Reliability: sanitizers, fuzzing, benchmarks.
-  packages+=(clang libclang-rt-14-dev libx11-dev)
+  packages+=(clang libclang-rt-dev libx11-dev)
   # Checking the manual page.
   packages+=(man-db groff-base)
-  # The house style of the C++ sources (.clang-format), checked before anything is built.
-  packages+=(clang-format)
+  # The house style of the C++ sources (.clang-format), checked before anything is built
+  # by the one formatter version that both supported releases carry.
+  packages+=(clang-format-19)
 fi
 
 source "$TRAPELKA_ROOT/scripts/packages.sh"

@@ -88,8 +88,7 @@ public:
         }
         // Queued, so that a dialog opened by the click does not hold up the caller.
         auto* picture = static_cast<Picture*>(widget());
-        QMetaObject::invokeMethod(
-            picture, [picture] { emit picture->clicked(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(picture, [picture] { emit picture->clicked(); }, Qt::QueuedConnection);
     }
 
 private:

@@ -298,8 +298,8 @@ private slots:
         const QStringList filesBefore = namesIn(dir->path());
         const QString runningMask = fx.mask();
 
-        const bool taken = wintest::answerFile(
-            "OpenDialog1", chosen, [this] { f().Vlastn1->trigger(); }, {}, afterChoice);
+        const bool taken =
+            wintest::answerFile("OpenDialog1", chosen, [this] { f().Vlastn1->trigger(); }, {}, afterChoice);
 
         if (WordFile(kind) == WordFile::FolderInDialog) {
             // The dialog opens a folder instead of returning it; cancelled, nothing changes.
@@ -511,8 +511,8 @@ private slots:
         f().Memo1->setPlainText(QStringLiteral("MOJE SLOVA"));
         f().Edit1->setText(QStringLiteral("MOJE.KIL"));
 
-        QVERIFY(wintest::answerFile(
-            "OpenDialog2", file, [this] { wintest::Window::click(f().Image17); }, {}, afterChoice));
+        QVERIFY(
+            wintest::answerFile("OpenDialog2", file, [this] { wintest::Window::click(f().Image17); }, {}, afterChoice));
 
         if (box.isEmpty()) {
             QVERIFY(fx.boxes.isEmpty());

@@ -20,7 +20,7 @@ TEST(AudioOutput, UsesTheDeviceThatTheEnvironmentAsksForAndLeavesSignalsAlone)
     EXPECT_EQ(soundtest::audioDriver(), "dummy");
     // SDL's own handlers would keep SIGTERM and SIGINT from ending the game.
     for (int signal : {SIGTERM, SIGINT}) {
-        struct sigaction current {};
+        struct sigaction current{};
         ASSERT_EQ(sigaction(signal, nullptr, &current), 0);
         EXPECT_EQ(current.sa_handler, SIG_DFL) << signal;
     }

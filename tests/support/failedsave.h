@@ -72,7 +72,7 @@ inline FailedSaveSetup prepareFailedSave(FailedSave kind, const std::filesystem:
         break;
     }
     s.entriesBefore = folderEntries(folder);
-    struct stat info {};
+    struct stat info{};
     if (::stat(s.target.c_str(), &info) == 0) {
         if (S_ISREG(info.st_mode))
             s.oldBytes = readFile(s.target);
@@ -89,7 +89,7 @@ inline std::string whatAFailedSaveChanged(const FailedSaveSetup& s)
     std::string changes;
     if (folderEntries(s.folder) != s.entriesBefore)
         changes += "the folder's entries changed; ";
-    struct stat info {};
+    struct stat info{};
     const bool exists = ::stat(s.target.c_str(), &info) == 0;
     if (!s.oldBytes.empty() && (!exists || !S_ISREG(info.st_mode) || readFile(s.target) != s.oldBytes))
         changes += "the old file is not whole; ";

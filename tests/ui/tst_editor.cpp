@@ -168,8 +168,7 @@ private slots:
         const testsupport::UnreadableCase made =
             testsupport::makeUnreadable(testsupport::Unreadable(kind), dir->path());
         QVERIFY(made.made);
-        QVERIFY(answerFile(
-            "OpenDialog1", made.chosen, [&] { f().Vlastn1->trigger(); }, {}, made.afterChoice));
+        QVERIFY(answerFile("OpenDialog1", made.chosen, [&] { f().Vlastn1->trigger(); }, {}, made.afterChoice));
         QCOMPARE(fx.boxes.size(), boxes + 1);
         QCOMPARE(fx.boxes.last().kind, ui::BoxKind::Error);
         QCOMPARE(fx.boxes.last().caption, ui::applicationTitle());
@@ -521,8 +520,8 @@ private slots:
 
         // "Vlastní": the first use offers the first filter; the name and the filter
         // chosen stay for the next use, also after a cancel that changed them.
-        QVERIFY(answerFile(
-            "OpenDialog1", path(QStringLiteral("SLOVA")), [&] { f().Vlastn1->trigger(); }, look(allFilter)));
+        QVERIFY(
+            answerFile("OpenDialog1", path(QStringLiteral("SLOVA")), [&] { f().Vlastn1->trigger(); }, look(allFilter)));
         QVERIFY(answerFile(
             "OpenDialog1", QString(), [&] { f().Vlastn1->trigger(); },
             [&](QFileDialog* open1) {
@@ -530,8 +529,7 @@ private slots:
                 open1->selectFile(path(QStringLiteral("b.KIL")));
                 open1->selectNameFilter(open1->nameFilters().constFirst());
             }));
-        QVERIFY(answerFile(
-            "OpenDialog1", QString(), [&] { f().Vlastn1->trigger(); }, look()));
+        QVERIFY(answerFile("OpenDialog1", QString(), [&] { f().Vlastn1->trigger(); }, look()));
         QCOMPARE(offered.size(), 3);
         QCOMPARE(offered.mid(1), (QStringList{path(QStringLiteral("SLOVA")), path(QStringLiteral("SLOVA"))}));
         QCOMPARE(filters, (QStringList{kilFilter, allFilter, allFilter}));
@@ -539,14 +537,10 @@ private slots:
         // The editor's two dialogs keep names of their own.
         offered.clear();
         filters.clear();
-        QVERIFY(answerFile(
-            "OpenDialog2", path(QStringLiteral("a.KIL")), [&] { Window::click(f().Image17); }, look()));
-        QVERIFY(answerFile(
-            "SaveDialog1", path(QStringLiteral("c.KIL")), [&] { Window::click(f().Image16); }, look()));
-        QVERIFY(answerFile(
-            "OpenDialog2", QString(), [&] { Window::click(f().Image17); }, look()));
-        QVERIFY(answerFile(
-            "SaveDialog1", QString(), [&] { Window::click(f().Image16); }, look()));
+        QVERIFY(answerFile("OpenDialog2", path(QStringLiteral("a.KIL")), [&] { Window::click(f().Image17); }, look()));
+        QVERIFY(answerFile("SaveDialog1", path(QStringLiteral("c.KIL")), [&] { Window::click(f().Image16); }, look()));
+        QVERIFY(answerFile("OpenDialog2", QString(), [&] { Window::click(f().Image17); }, look()));
+        QVERIFY(answerFile("SaveDialog1", QString(), [&] { Window::click(f().Image16); }, look()));
         QCOMPARE(offered.size(), 4);
         QVERIFY(offered[0] != path(QStringLiteral("SLOVA")));
         QVERIFY(offered[1] != path(QStringLiteral("a.KIL")));
@@ -597,8 +591,7 @@ private slots:
         wanted.setUnderline(true);
         wanted.setStrikeOut(true);
         QFont chosen;
-        QVERIFY(answerFont(
-            wanted, true, [&] { Window::click(f().Image18); }, {}, &chosen));
+        QVERIFY(answerFont(wanted, true, [&] { Window::click(f().Image18); }, {}, &chosen));
         QCOMPARE(chosen.pointSize(), 14);
         QVERIFY(chosen.underline());
         QVERIFY(chosen.strikeOut());
@@ -651,19 +644,16 @@ private slots:
                 colours->setCurrentIndex(colours->findText(QLatin1String(colour)));
             };
         };
-        QVERIFY(answerFont(
-            font, true, [&] { Window::click(f().Image18); }, pick("Red")));
+        QVERIFY(answerFont(font, true, [&] { Window::click(f().Image18); }, pick("Red")));
         QCOMPARE(offered.value<QColor>(), windowText); // the window's text colour at first
         QCOMPARE(f().Memo1->palette().color(QPalette::Text), QColor(Qt::red));
         QCOMPARE(f().Memo2->palette().color(QPalette::Text), QColor(Qt::red));
 
-        QVERIFY(answerFont(
-            font, false, [&] { Window::click(f().Image18); }, pick("Blue")));
+        QVERIFY(answerFont(font, false, [&] { Window::click(f().Image18); }, pick("Blue")));
         QCOMPARE(offered.value<QColor>(), QColor(Qt::red));
         QCOMPARE(f().Memo1->palette().color(QPalette::Text), QColor(Qt::red));
         QCOMPARE(f().Memo2->palette().color(QPalette::Text), QColor(Qt::red));
-        QVERIFY(answerFont(
-            font, false, [&] { Window::click(f().Image18); }, pick("Blue")));
+        QVERIFY(answerFont(font, false, [&] { Window::click(f().Image18); }, pick("Blue")));
         QCOMPARE(offered.value<QColor>(), QColor(Qt::red)); // not the cancelled blue
         QVERIFY(fx.boxes.isEmpty());
     }

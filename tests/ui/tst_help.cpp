@@ -151,8 +151,7 @@ private slots:
         wanted.setPointSize(19);
         wanted.setUnderline(true);
         QFont chosen;
-        QVERIFY(wintest::answerFont(
-            wanted, true, [&] { Window::click(f().Image18); }, {}, &chosen));
+        QVERIFY(wintest::answerFont(wanted, true, [&] { Window::click(f().Image18); }, {}, &chosen));
         QCOMPARE(chosen.pointSize(), 19);
         QCOMPARE(f().Memo2->font(), chosen);
         Window::click(f().Button3);
