@@ -60,8 +60,8 @@ TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, std::unique_ptr<ui::SoundInterf
     m_form.ClientArea->installEventFilter(this);
 
     setWindowIcon(ui::windowIcon());
-    loadHelpText();
     connectHandlers();
+
     ui::describeForAccessibility(m_form);
     ui::updateAccessibleState(m_form, m_game.model(), difficulty());
     m_form.A->setFocus();
