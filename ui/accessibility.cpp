@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "ui/formbinding.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/memo.h"
 #include "ui/widgets/picture.h"

@@ -47,15 +47,6 @@ std::string shownMessage(std::string_view text, std::string_view word)
 
 namespace ui {
 
-std::array<QPushButton*, game::KeyCount> letterButtons(const FormControls& f)
-{
-    // clang-format off
-    return {f.A, f.B, f.C, f.CW, f.D, f.DW, f.E, f.F, f.G, f.H, f.I,
-            f.J, f.K, f.l, f.M, f.N, f.NW, f.O, f.P, f.Q, f.R, f.RW,
-            f.S, f.SW, f.T, f.TW, f.U, f.V, f.W, f.X, f.Y, f.Z, f.ZW};
-    // clang-format on
-}
-
 void showModel(const FormControls& form, const game::Model& model, game::Difficulty difficulty)
 {
     form.Label2->setText(unicode(shownMask(model.mask, model.maskAlignment)));

@@ -39,15 +39,13 @@ public:
     // The activation event's handler: starts a puzzle.
     void FormActivate();
 
-    // Letter keys; each button is connected to the handler named after it.
-    // clang-format off
-    void AClick(); void BClick(); void CClick(); void CWClick(); void DClick(); void DWClick();
-    void EClick(); void FClick(); void GClick(); void HClick(); void IClick(); void JClick();
-    void KClick(); void lClick(); void MClick(); void NClick(); void NWClick(); void OClick();
-    void PClick(); void QClick(); void RClick(); void RWClick(); void SClick(); void SWClick();
-    void TClick(); void TWClick(); void UClick(); void VClick(); void WClick(); void XClick();
-    void YClick(); void ZClick(); void ZWClick();
+    // Letter keys: AClick, BClick, ... ZWClick, one for each key of the list, connected to
+    // the button named after it.
+#define TRAPELKA_KEY_HANDLER(type, name) void name##Click();
+    TRAPELKA_LETTER_KEYS(TRAPELKA_KEY_HANDLER)
+#undef TRAPELKA_KEY_HANDLER
 
+    // clang-format off
     // Menu "Soubor".
     void Odzatku1Click();
     void Vytvoitvlastn1Click();
@@ -95,9 +93,10 @@ private:
     QAction* difficultyItem(game::Difficulty difficulty) const;
     void applyFormProperties();
     void connectHandlers();
-    // The common body of the letter keys' handlers. It guards itself: the keys' handlers are
-    // connected straight to the buttons, and no exception may pass Qt's frames.
-    void letterClick(std::string_view key);
+    // The common body of the letter keys' handlers: a guess of the key at `index` in the
+    // table of keys. It guards itself: the keys' handlers are connected straight to the
+    // buttons, and no exception may pass Qt's frames.
+    void letterClick(int index);
     // Checks the category's menu item and clears the others.
     void checkCategory(game::Category category);
     void chooseCategory(game::Category category);
