@@ -29,20 +29,6 @@ std::string shownMask(const std::string& mask, game::Alignment alignment)
     return mask.substr(start, ShownMaskLength);
 }
 
-// The most characters of a message that its box is given: a loss message names the word,
-// and a word of a line of megabytes would otherwise stall the window in the box's layout.
-// A longer text ends with an ellipsis.
-constexpr std::size_t ShownMessageLength = 4096;
-
-std::string shownMessage(std::string_view text, std::string_view word)
-{
-    std::string shown(text.substr(0, ShownMessageLength));
-    shown.append(word.substr(0, ShownMessageLength - shown.size()));
-    if (text.size() + word.size() > ShownMessageLength)
-        shown += '\x85'; // "…" in Windows-1250
-    return shown;
-}
-
 } // namespace
 
 namespace ui {
@@ -83,15 +69,6 @@ void showModel(const FormControls& form, const game::Model& model, game::Difficu
 
 } // namespace ui
 
-void TForm1::message(game::MessageKind kind, std::string_view text, std::string_view word)
-{
-    ui::showModel(m_form, m_game.model(), difficulty()); // the player sees exactly what the rules have set so far
-    const ui::BoxKind box = kind == game::MessageKind::Warning       ? ui::BoxKind::Warning
-                            : kind == game::MessageKind::Information ? ui::BoxKind::Information
-                                                                     : ui::BoxKind::Custom;
-    m_boxes->show(ui::messageDialog(box, unicode(shownMessage(text, word))));
-}
-
 QAction* TForm1::categoryItem(game::Category category) const
 {
     switch (category) {
@@ -115,28 +92,4 @@ QAction* TForm1::difficultyItem(game::Difficulty difficulty) const
     case game::Difficulty::FifteenMisses: return m_form.Obtnost1;
     }
     return nullptr;
-}
-
-bool TForm1::isChecked(game::Category category) const { return categoryItem(category)->isChecked(); }
-
-// The commands keep exactly one difficulty checked.
-game::Difficulty TForm1::difficulty() const
-{
-    for (auto difficulty :
-         {game::Difficulty::TwoMisses, game::Difficulty::SevenMisses, game::Difficulty::FifteenMisses})
-        if (difficultyItem(difficulty)->isChecked())
-            return difficulty;
-    return game::Difficulty::ElevenMisses;
-}
-
-bool TForm1::soundsOn() const { return m_form.Zvuky1->isChecked(); }
-
-// The whole number in the spin edit's text, also while the player is still typing it (a
-// run of digits too long for an int reads as its limit); 1, the minimum, for any other text.
-int TForm1::wordCount() const { return m_form.SpinEdit1->typedValue(); }
-
-void TForm1::checkCategory(game::Category category)
-{
-    for (const game::CategoryInfo& other : game::Categories)
-        categoryItem(other.category)->setChecked(other.category == category);
 }

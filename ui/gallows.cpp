@@ -258,12 +258,15 @@ void TForm1::guarded(const std::function<void()>& handler)
 
 void TForm1::FormActivate() { m_game.startPuzzle(); }
 
-void TForm1::letterClick(int index)
+// Each program carries its own line breaks of the help text under the same name.
+void TForm1::loadHelpText()
 {
-    guarded([this, index] { m_game.guess(index); });
+    QFile file(QStringLiteral(":/help/navod.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    // The file ends its last line with a line end; the memo shows no empty line after it.
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    m_form.Memo2->setPlainText(text);
 }
-
-#define TRAPELKA_KEY_HANDLER(type, name) \
-    void TForm1::name##Click() { letterClick(ui::KeyIndex::name); }
-TRAPELKA_LETTER_KEYS(TRAPELKA_KEY_HANDLER)
-#undef TRAPELKA_KEY_HANDLER
