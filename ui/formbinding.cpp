@@ -1,15 +1,13 @@
-// The one place where the rules' model meets the form: the model written onto the
-// controls, and the menu's check marks and the spin edit read for the rules.
+// The one place where the rules' model meets the form's controls.
 #include "ui/formbinding.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
 #include "ui/accessibility.h"
-#include "ui/gallows.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/picture.h"
-#include "ui/widgets/spinedit.h"
 #include "words/cp1250.h"
 
 namespace {
@@ -67,29 +65,29 @@ void showModel(const FormControls& form, const game::Model& model, game::Difficu
     updateAccessibleState(form, model, difficulty);
 }
 
-} // namespace ui
-
-QAction* TForm1::categoryItem(game::Category category) const
+QAction* categoryItem(const FormControls& form, game::Category category)
 {
     switch (category) {
-    case game::Category::Words: return m_form.Slova1;
-    case game::Category::Cities: return m_form.Msta1;
-    case game::Category::Names: return m_form.Jmna1;
-    case game::Category::Computers: return m_form.Pota1;
-    case game::Category::Nature: return m_form.Faunaaflra1;
-    case game::Category::Custom: return m_form.Vlastn1;
-    case game::Category::Proverbs: return m_form.Pslov1;
+    case game::Category::Words: return form.Slova1;
+    case game::Category::Cities: return form.Msta1;
+    case game::Category::Names: return form.Jmna1;
+    case game::Category::Computers: return form.Pota1;
+    case game::Category::Nature: return form.Faunaaflra1;
+    case game::Category::Custom: return form.Vlastn1;
+    case game::Category::Proverbs: return form.Pslov1;
     }
     return nullptr;
 }
 
-QAction* TForm1::difficultyItem(game::Difficulty difficulty) const
+QAction* difficultyItem(const FormControls& form, game::Difficulty difficulty)
 {
     switch (difficulty) {
-    case game::Difficulty::TwoMisses: return m_form.Prolidskslovnk1;
-    case game::Difficulty::SevenMisses: return m_form.Prognie1;
-    case game::Difficulty::ElevenMisses: return m_form.Prodti1;
-    case game::Difficulty::FifteenMisses: return m_form.Obtnost1;
+    case game::Difficulty::TwoMisses: return form.Prolidskslovnk1;
+    case game::Difficulty::SevenMisses: return form.Prognie1;
+    case game::Difficulty::ElevenMisses: return form.Prodti1;
+    case game::Difficulty::FifteenMisses: return form.Obtnost1;
     }
     return nullptr;
 }
+
+} // namespace ui

@@ -1,9 +1,12 @@
 #pragma once
-// The one place where the rules' model meets the form: the model written onto the
-// controls.
+// The one place where the rules' model meets the form's controls: the model written onto
+// them, and the menu items of the categories and the difficulties. Free functions of the
+// controls only; the window (ui/gallows.h) calls them.
 #include "game/game.h"
 #include "game/model.h"
 #include "ui/formcontrols.h"
+
+class QAction;
 
 namespace ui {
 
@@ -11,5 +14,9 @@ namespace ui {
 // what the rules have set: the mask and its place, the figure, the sun, the keys, the
 // counters, and what assistive technology reads of them for `difficulty`.
 void showModel(const FormControls& form, const game::Model& model, game::Difficulty difficulty);
+
+// The menu item that chooses `category` ("Co hádat") or `difficulty` ("Obtížnost").
+QAction* categoryItem(const FormControls& form, game::Category category);
+QAction* difficultyItem(const FormControls& form, game::Difficulty difficulty);
 
 } // namespace ui

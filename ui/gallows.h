@@ -89,8 +89,6 @@ private:
     bool soundsOn() const override;
     int wordCount() const override;
 
-    QAction* categoryItem(game::Category category) const;
-    QAction* difficultyItem(game::Difficulty difficulty) const;
     void applyFormProperties();
     void connectHandlers();
     // The common body of the letter keys' handlers: a guess of the key at `index` in the

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGroupBox>
 
+#include "ui/formbinding.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
 #include "ui/version.h"
@@ -23,7 +24,7 @@ TRAPELKA_LETTER_KEYS(TRAPELKA_KEY_HANDLER)
 void TForm1::checkCategory(game::Category category)
 {
     for (const game::CategoryInfo& other : game::Categories)
-        categoryItem(other.category)->setChecked(other.category == category);
+        ui::categoryItem(m_form, other.category)->setChecked(other.category == category);
 }
 
 // The window's title names the category chosen.
@@ -41,7 +42,7 @@ void TForm1::chooseDifficulty(game::Difficulty difficulty)
         return;
     for (auto other : {game::Difficulty::FifteenMisses, game::Difficulty::ElevenMisses, game::Difficulty::SevenMisses,
                        game::Difficulty::TwoMisses})
-        difficultyItem(other)->setChecked(other == difficulty);
+        ui::difficultyItem(m_form, other)->setChecked(other == difficulty);
 }
 
 void TForm1::Slova1Click() { chooseCategory(game::Category::Words); }

@@ -46,14 +46,14 @@ void TForm1::cue(game::Cue cue)
         m_sound->playCue(static_cast<std::size_t>(file));
 }
 
-bool TForm1::isChecked(game::Category category) const { return categoryItem(category)->isChecked(); }
+bool TForm1::isChecked(game::Category category) const { return ui::categoryItem(m_form, category)->isChecked(); }
 
 // The commands keep exactly one difficulty checked.
 game::Difficulty TForm1::difficulty() const
 {
     for (auto difficulty :
          {game::Difficulty::TwoMisses, game::Difficulty::SevenMisses, game::Difficulty::FifteenMisses})
-        if (difficultyItem(difficulty)->isChecked())
+        if (ui::difficultyItem(m_form, difficulty)->isChecked())
             return difficulty;
     return game::Difficulty::ElevenMisses;
 }
