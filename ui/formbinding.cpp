@@ -90,4 +90,6 @@ QAction* difficultyItem(const FormControls& form, game::Difficulty difficulty)
     return nullptr;
 }
 
+EditorControls editorControls(const FormControls& form) { return {form.GroupBox2, form.Memo1, form.Edit1, form.Memo2}; }
+
 } // namespace ui

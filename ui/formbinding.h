@@ -1,9 +1,11 @@
 #pragma once
 // The one place where the rules' model meets the form's controls: the model written onto
-// them, and the menu items of the categories and the difficulties. Free functions of the
+// them, the menu items of the categories and the difficulties, and the small views of the
+// controls by role that the editor panel and the accessibility code take. Free functions of the
 // controls only; the window (ui/gallows.h) calls them.
 #include "game/game.h"
 #include "game/model.h"
+#include "ui/editorpanel.h"
 #include "ui/formcontrols.h"
 
 class QAction;
@@ -18,5 +20,8 @@ void showModel(const FormControls& form, const game::Model& model, game::Difficu
 // The menu item that chooses `category` ("Co hádat") or `difficulty` ("Obtížnost").
 QAction* categoryItem(const FormControls& form, game::Category category);
 QAction* difficultyItem(const FormControls& form, game::Difficulty difficulty);
+
+// The editor panel's controls among the form's.
+EditorControls editorControls(const FormControls& form);
 
 } // namespace ui

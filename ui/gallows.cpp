@@ -33,6 +33,7 @@ TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, std::unique_ptr<ui::SoundInterf
 {
     ui::installFontSubstitutes();
     m_form = ui::setUpForm(*this);
+    m_editor.emplace(*this, ui::editorControls(m_form));
     applyFormProperties();
     ui::applyLook(*this);
 

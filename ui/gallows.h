@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/game.h"
@@ -113,5 +114,5 @@ private:
     QList<QPushButton*> m_pushButtons; // in creation order
     bool m_activated = false;
     ui::FileChooser m_openDialog1{*this, "OpenDialog1", ui::FileChooser::Purpose::Open}; // of "Vlastní"
-    ui::EditorPanel m_editor{*this, m_form};
+    std::optional<ui::EditorPanel> m_editor;                                             // made once the controls exist
 };

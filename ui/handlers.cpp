@@ -99,7 +99,7 @@ void TForm1::Konec1Click()
     close();
 }
 
-void TForm1::Vytvoitvlastn1Click() { m_editor.show(); }
+void TForm1::Vytvoitvlastn1Click() { m_editor->show(); }
 
 void TForm1::Nvod1Click()
 {
@@ -115,7 +115,7 @@ void TForm1::About1Click()
         ui::messageDialog(ui::BoxKind::Information, QStringLiteral("Trapelka, verze ") + QLatin1String(ui::Version)));
 }
 
-void TForm1::Panel1Click() { m_editor.open(); }
-void TForm1::Panel2Click() { m_editor.chooseFont(); }
-void TForm1::Panel3Click() { m_editor.save(); }
-void TForm1::Button2Click() { m_editor.hide(); }
+void TForm1::Panel1Click() { m_editor->open(); }
+void TForm1::Panel2Click() { m_editor->chooseFont(); }
+void TForm1::Panel3Click() { m_editor->save(); }
+void TForm1::Button2Click() { m_editor->hide(); }
