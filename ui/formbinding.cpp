@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/accessibility.h"
 #include "ui/widgets/gauge.h"
+#include "ui/widgets/memo.h"
 #include "ui/widgets/picture.h"
 #include "words/cp1250.h"
 
@@ -31,7 +31,7 @@ std::string shownMask(const std::string& mask, game::Alignment alignment)
 
 namespace ui {
 
-void showModel(const FormControls& form, const game::Model& model, game::Difficulty difficulty)
+void showModel(const FormControls& form, const game::Model& model)
 {
     form.Label2->setText(unicode(shownMask(model.mask, model.maskAlignment)));
     form.Label2->move(form.Label2->x(), model.maskTop);
@@ -62,7 +62,6 @@ void showModel(const FormControls& form, const game::Model& model, game::Difficu
     form.Gauge1->setProgress(model.wonGauge.progress());
     form.Gauge2->setMaxValue(model.finishedGauge.maxValue());
     form.Gauge2->setProgress(model.finishedGauge.progress());
-    updateAccessibleState(form, model, difficulty);
 }
 
 QAction* categoryItem(const FormControls& form, game::Category category)
@@ -91,5 +90,21 @@ QAction* difficultyItem(const FormControls& form, game::Difficulty difficulty)
 }
 
 EditorControls editorControls(const FormControls& form) { return {form.GroupBox2, form.Memo1, form.Edit1, form.Memo2}; }
+
+SceneControls sceneControls(const FormControls& form) { return {form.IMAGE0, form.Label2, form.Gauge1, form.Gauge2}; }
+
+AccessibleControls accessibleControls(const FormControls& form)
+{
+    return {
+        .scene = sceneControls(form),
+        .decorations = {form.Label1, form.Label3, form.Label4, form.Label5, form.Label6, form.Label7, form.Label8},
+        .letterKeys = letterButtons(form),
+        .editorIcons = {form.Image17, form.Image18, form.Image16},
+        .wordCount = form.SpinEdit1,
+        .words = form.Memo1,
+        .fileName = form.Edit1,
+        .help = form.Memo2,
+    };
+}
 
 } // namespace ui

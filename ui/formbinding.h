@@ -5,6 +5,7 @@
 // controls only; the window (ui/gallows.h) calls them.
 #include "game/game.h"
 #include "game/model.h"
+#include "ui/accessibility.h"
 #include "ui/editorpanel.h"
 #include "ui/formcontrols.h"
 
@@ -14,8 +15,8 @@ namespace ui {
 
 // Brings every control of `form` up to date with `model`, so that the player sees exactly
 // what the rules have set: the mask and its place, the figure, the sun, the keys, the
-// counters, and what assistive technology reads of them for `difficulty`.
-void showModel(const FormControls& form, const game::Model& model, game::Difficulty difficulty);
+// counters.
+void showModel(const FormControls& form, const game::Model& model);
 
 // The menu item that chooses `category` ("Co hádat") or `difficulty` ("Obtížnost").
 QAction* categoryItem(const FormControls& form, game::Category category);
@@ -23,5 +24,8 @@ QAction* difficultyItem(const FormControls& form, game::Difficulty difficulty);
 
 // The editor panel's controls among the form's.
 EditorControls editorControls(const FormControls& form);
+// The controls that assistive technology is told about, and those that tell how the game stands.
+AccessibleControls accessibleControls(const FormControls& form);
+SceneControls sceneControls(const FormControls& form);
 
 } // namespace ui

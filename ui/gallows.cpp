@@ -48,8 +48,9 @@ TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, std::unique_ptr<ui::SoundInterf
     setWindowIcon(ui::windowIcon());
     loadHelpText();
     connectHandlers();
-    ui::describeForAccessibility(m_form);
-    ui::updateAccessibleState(m_form, m_game.model(), difficulty());
+    ui::describeForAccessibility(ui::accessibleControls(m_form));
+    m_accessibility.emplace(ui::sceneControls(m_form));
+    m_accessibility->update(m_game.model(), difficulty());
     m_form.A->setFocus();
 
     // The media players open their starting files once the window is built.
@@ -245,14 +246,20 @@ void TForm1::updateDefaultFrames(QWidget* focused)
         button->setDefault(!focusedButton || button == focusedButton);
 }
 
+void TForm1::showModel()
+{
+    ui::showModel(m_form, m_game.model());
+    m_accessibility->update(m_game.model(), difficulty());
+}
+
 // No exception crosses Qt's frames: every handler runs in here.
 void TForm1::guarded(const std::function<void()>& handler)
 {
     try {
         handler();
-        ui::showModel(m_form, m_game.model(), difficulty());
+        showModel();
     } catch (const std::exception& error) {
-        ui::showModel(m_form, m_game.model(), difficulty());
+        showModel();
         m_boxes->show(ui::errorBox(QString::fromUtf8(error.what())));
     }
 }

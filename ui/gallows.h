@@ -13,6 +13,7 @@
 
 #include "game/game.h"
 #include "game/random.h"
+#include "ui/accessibility.h"
 #include "ui/editorpanel.h"
 #include "ui/filechooser.h"
 #include "ui/formcontrols.h"
@@ -80,6 +81,8 @@ private:
     // Runs a handler with the window's error guard: an error that leaves it is shown in
     // the error box and the program goes on; either way the controls are brought up to date.
     void guarded(const std::function<void()>& handler);
+    // Shows the rules' model in the controls and tells assistive technology what changed.
+    void showModel();
 
     // game::Host, answered from the form's controls.
     void message(game::MessageKind kind, std::string_view text, std::string_view word) override;
@@ -114,5 +117,7 @@ private:
     QList<QPushButton*> m_pushButtons; // in creation order
     bool m_activated = false;
     ui::FileChooser m_openDialog1{*this, "OpenDialog1", ui::FileChooser::Purpose::Open}; // of "Vlastní"
-    std::optional<ui::EditorPanel> m_editor;                                             // made once the controls exist
+    // Made once the controls exist.
+    std::optional<ui::EditorPanel> m_editor;
+    std::optional<ui::AccessibleState> m_accessibility;
 };

@@ -29,7 +29,7 @@ std::string shownMessage(std::string_view text, std::string_view word)
 
 void TForm1::message(game::MessageKind kind, std::string_view text, std::string_view word)
 {
-    ui::showModel(m_form, m_game.model(), difficulty()); // the player sees exactly what the rules have set so far
+    showModel(); // the player sees exactly what the rules have set so far
     const ui::BoxKind box = kind == game::MessageKind::Warning       ? ui::BoxKind::Warning
                             : kind == game::MessageKind::Information ? ui::BoxKind::Information
                                                                      : ui::BoxKind::Custom;
