@@ -28,17 +28,6 @@ Patch patchOver(int part) { return static_cast<Patch>(OverPart8 + part - 8); }
 
 } // namespace
 
-int missesAllowed(Difficulty difficulty)
-{
-    switch (difficulty) {
-    case Difficulty::TwoMisses: return 2;
-    case Difficulty::SevenMisses: return 7;
-    case Difficulty::ElevenMisses: return 11;
-    case Difficulty::FifteenMisses: return 15;
-    }
-    return 11;
-}
-
 int missesLeft(const Model& model, Difficulty difficulty)
 {
     if (model.isFigureComplete())

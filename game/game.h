@@ -13,11 +13,6 @@ namespace game {
 
 enum class MessageKind { Warning, Information, Custom };
 
-// How many misses lose the word (the menu "Obtížnost").
-enum class Difficulty { TwoMisses, SevenMisses, ElevenMisses, FifteenMisses };
-
-// The number of misses that loses the word: 2, 7, 11 or 15.
-int missesAllowed(Difficulty difficulty);
 // Misses still allowed in the running puzzle, from the misses the model has counted; 0
 // once the figure is complete.
 int missesLeft(const Model& model, Difficulty difficulty);

@@ -40,9 +40,8 @@ void TForm1::chooseDifficulty(game::Difficulty difficulty)
 {
     if (m_game.difficultyLocked())
         return;
-    for (auto other : {game::Difficulty::FifteenMisses, game::Difficulty::ElevenMisses, game::Difficulty::SevenMisses,
-                       game::Difficulty::TwoMisses})
-        ui::difficultyItem(m_form, other)->setChecked(other == difficulty);
+    for (const game::DifficultyInfo& other : game::Difficulties)
+        ui::difficultyItem(m_form, other.difficulty)->setChecked(other.difficulty == difficulty);
 }
 
 void TForm1::Slova1Click() { chooseCategory(game::Category::Words); }

@@ -51,11 +51,10 @@ bool TForm1::isChecked(game::Category category) const { return ui::categoryItem(
 // The commands keep exactly one difficulty checked.
 game::Difficulty TForm1::difficulty() const
 {
-    for (auto difficulty :
-         {game::Difficulty::TwoMisses, game::Difficulty::SevenMisses, game::Difficulty::FifteenMisses})
-        if (ui::difficultyItem(m_form, difficulty)->isChecked())
-            return difficulty;
-    return game::Difficulty::ElevenMisses;
+    for (const game::DifficultyInfo& info : game::Difficulties)
+        if (ui::difficultyItem(m_form, info.difficulty)->isChecked())
+            return info.difficulty;
+    return game::UsualDifficulty;
 }
 
 bool TForm1::soundsOn() const { return m_form.Zvuky1->isChecked(); }
