@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFile>
 #include <QGroupBox>
+#include <QPlainTextEdit>
 
 #include "ui/formbinding.h"
 #include "ui/gallows.h"
