@@ -1,7 +1,10 @@
 #include "ui/fonts.h"
 
 #include <QFont>
+#include <QPixmap>
 #include <QStringList>
+
+#include "ui/pictures/pictures.h"
 
 namespace ui {
 
@@ -20,8 +23,9 @@ QIcon windowIcon()
     QIcon icon;
     // 32 and 128 pixels serve title bars and task switchers; the 256-pixel drawing is for
     // the menu entry's icon theme, and handing it to the window server slows every start.
+    // Both come from the pixels stored at build time: no PNG is decoded at start-up.
     for (const char* name : {":/pictures/trapelka.png", ":/pictures/trapelka-128.png"})
-        icon.addFile(QString::fromLatin1(name));
+        icon.addPixmap(QPixmap::fromImage(pictures::image(QString::fromLatin1(name))));
     return icon;
 }
 

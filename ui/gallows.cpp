@@ -46,7 +46,6 @@ TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, std::unique_ptr<ui::SoundInterf
     m_form.ClientArea->installEventFilter(this);
 
     setWindowIcon(ui::windowIcon());
-    loadHelpText();
     connectHandlers();
     ui::describeForAccessibility(ui::accessibleControls(m_form));
     m_accessibility.emplace(ui::sceneControls(m_form));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFile>
 #include <QGroupBox>
+#include <QPlainTextEdit>
 
 #include "ui/formbinding.h"
 #include "ui/gallows.h"
@@ -102,6 +103,9 @@ void TForm1::Vytvoitvlastn1Click() { m_editor->show(); }
 
 void TForm1::Nvod1Click()
 {
+    // Laid out at the first opening: nobody sees the text before, and start-up is spared it.
+    if (m_form.Memo2->document()->isEmpty())
+        loadHelpText();
     m_form.GroupBox3->move(m_form.GroupBox3->x(), 0);
     m_form.GroupBox3->show();
 }

@@ -3,6 +3,7 @@
 // layouts place them. Every check runs on the plain picture and on its "@2x" drawing.
 
 #include <QColor>
+#include <QDir>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
@@ -86,6 +87,7 @@ private slots:
     void iconsHaveTheirSizeAndTransparentCorners_data();
     void iconsHaveTheirSizeAndTransparentCorners();
     void denseScreensTakeTheDoubleDrawing();
+    void theWindowTakesEveryPictureAsItsFileShowsIt();
 };
 
 void PicturesTest::everyPictureHasItsSizeAndADrawingAtDoubleSize_data()
@@ -403,6 +405,25 @@ void PicturesTest::denseScreensTakeTheDoubleDrawing()
     QCOMPARE(dense.devicePixelRatio(), 2.0);
     QCOMPARE(dense.deviceIndependentSize(), QSizeF(538, 400));
     QVERIFY(QPixmap(pictures::file(QStringLiteral("NoSuchPicture"), 2.0)).isNull());
+}
+
+// The window takes its pictures as the build stored them for it (pictures::image), not from
+// the PNG files that the checks above read: both must give the same picture, pixel for pixel.
+void PicturesTest::theWindowTakesEveryPictureAsItsFileShowsIt()
+{
+    const QStringList files = QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.png")});
+    QVERIFY(files.size() >= 40);
+    for (const QString& name : files) {
+        const QString file = QStringLiteral(":/pictures/") + name;
+        const QImage decoded = QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage taken = pictures::image(file);
+        QVERIFY2(!taken.isNull(), qPrintable(name));
+        QVERIFY2(taken.convertToFormat(QImage::Format_ARGB32_Premultiplied) == decoded, qPrintable(name));
+        QCOMPARE(taken.devicePixelRatio(), decoded.devicePixelRatio());
+        QCOMPARE(pictures::imageSize(file), decoded.size());
+    }
+    QVERIFY(pictures::image(QStringLiteral(":/pictures/NoSuchPicture.png")).isNull());
+    QVERIFY(!pictures::imageSize(QStringLiteral(":/pictures/NoSuchPicture.png")).isValid());
 }
 
 TRAPELKA_TEST_MAIN(PicturesTest);

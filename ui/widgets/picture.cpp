@@ -1,6 +1,5 @@
 #include "ui/widgets/picture.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,10 +21,10 @@ void Picture::setPicture(const QString& name)
     m_decoded = false;
     m_size = QSize();
     if (!m_file.isEmpty()) {
-        QImageReader header(m_file);
         const qreal ratio = m_file.endsWith(QStringLiteral("@2x.png")) ? 2.0 : 1.0;
-        if (header.canRead())
-            m_size = (QSizeF(header.size()) / ratio).toSize();
+        const QSize pixels = pictures::imageSize(m_file);
+        if (pixels.isValid())
+            m_size = (QSizeF(pixels) / ratio).toSize();
     }
     fitToPicture();
     updateGeometry();
@@ -37,7 +36,7 @@ const QPixmap& Picture::pixmap() const
     if (!m_decoded) {
         m_decoded = true;
         if (m_size.isValid())
-            m_pixmap = QPixmap(m_file);
+            m_pixmap = QPixmap::fromImage(pictures::image(m_file));
     }
     return m_pixmap;
 }

@@ -17,8 +17,8 @@ public:
 
     QString picture() const { return m_picture; }
     // Takes the picture of that base name; a name without a resource leaves the control
-    // empty. Only its size is read here: it is decoded when first painted or asked for,
-    // so pictures that stay hidden cost nothing.
+    // empty. Only its size is read here: its pixels are taken (ui/pictures/pictures.h) when
+    // first painted or asked for, so pictures that stay hidden cost nothing.
     void setPicture(const QString& name);
 
     bool autoSize() const { return m_autoSize; }
