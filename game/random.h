@@ -23,8 +23,6 @@ public:
         return static_cast<std::uint32_t>((static_cast<std::uint64_t>(m_seed) * n) >> 32);
     }
     std::uint32_t seed() const { return m_seed; }
-    void setSeed(std::uint32_t seed) { m_seed = seed; }
-    void setClock(Clock clock) { m_clock = std::move(clock); }
 
 private:
     Clock m_clock;

@@ -1,6 +1,5 @@
 #include "ui/editorpanel.h"
 
-#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -25,8 +24,6 @@ QString memoText(const QPlainTextEdit& memo)
             c = QLatin1Char('\n');
     return text;
 }
-
-std::string localPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 } // namespace
 

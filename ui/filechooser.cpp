@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 
@@ -28,6 +29,8 @@ QString chosenFilter(const QFileDialog& dialog)
 QLineEdit* nameField(const QFileDialog& dialog) { return dialog.findChild<QLineEdit*>(); }
 
 } // namespace
+
+std::string localPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 FileChooser::FileChooser(QWidget& parent, const char* name, Purpose purpose)
     : m_parent(parent), m_name(name), m_purpose(purpose)

@@ -2,10 +2,16 @@
 // A word-file dialog that offers again the name and the filter chosen last.
 #include <QString>
 
+#include <string>
+
 class QFileDialog;
 class QWidget;
 
 namespace ui {
+
+// A file's name as the dialogs give it, as the path that the file functions take: in the
+// file system's encoding.
+std::string localPath(const QString& name);
 
 class FileChooser {
 public:

@@ -59,6 +59,9 @@ FontChooser::FontChooser(QWidget* parent, const QColor& textColour)
         m_fonts->layout()->setContentsMargins(0, 0, 0, 0);
     // Enter and Escape would end it alone, and hide it inside this dialog: they end this one.
     m_fonts->installEventFilter(this);
+    // Enter in its face and style lists accepts it from the lists' own filter, which no
+    // filter on it sees: that accept takes this dialog, and the next choice shows it again.
+    connect(m_fonts, &QDialog::accepted, this, &QDialog::accept);
     setWindowTitle(m_fonts->windowTitle());
 
     m_font.setFamily(QStringLiteral("MS Sans Serif"));
@@ -91,6 +94,7 @@ FontChooser::FontChooser(QWidget* parent, const QColor& textColour)
 
 bool FontChooser::choose()
 {
+    m_fonts->setVisible(true);
     m_fonts->setCurrentFont(m_font);
     m_colours->setCurrentIndex(m_colours->findData(m_colour));
     if (exec() != QDialog::Accepted)

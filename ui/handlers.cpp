@@ -1,7 +1,6 @@
 // The window's commands: the letter keys, the menus, the buttons and the editor panel's
 // icons, each handler named after its control.
 #include <QAction>
-#include <QFile>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
@@ -60,9 +59,8 @@ void TForm1::Vlastn1Click()
     if (name.isEmpty())
         return;
     checkCategory(game::Category::Custom);
-    m_custom.count = 0;
     setWindowTitle(QStringLiteral("Trapelka - ") + name);
-    words::loadWordFile(QFile::encodeName(name).toStdString(), m_custom);
+    words::loadWordFile(ui::localPath(name), m_custom);
 }
 
 void TForm1::Obtnost1Click() { chooseDifficulty(game::Difficulty::FifteenMisses); }

@@ -142,8 +142,8 @@ QStringList chosenPlatforms(int argc, char* argv[])
     return environment("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
-} // namespace
-
+// False, after one line on standard error, when no display can be reached: no DISPLAY,
+// no WAYLAND_DISPLAY and no platform chosen (QT_QPA_PLATFORM or "-platform").
 bool displayChosen(int argc, char* argv[])
 {
     if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM"))
@@ -156,6 +156,8 @@ bool displayChosen(int argc, char* argv[])
                  programName(argc > 0 ? argv[0] : nullptr));
     return false;
 }
+
+} // namespace
 
 std::unique_ptr<QApplication> openApplication(int& argc, char* argv[])
 {

@@ -7,10 +7,6 @@ class QApplication;
 
 namespace ui {
 
-// False, after one line on standard error, when no display can be reached: no DISPLAY,
-// no WAYLAND_DISPLAY and no platform chosen (QT_QPA_PLATFORM or "-platform").
-bool displayChosen(int argc, char* argv[]);
-
 // The application object on the player's display; nothing, after one line on standard
 // error, when no display is chosen. A display that is chosen but does not answer ends the
 // program with one line on standard error and status 1, where the toolkit would abort;

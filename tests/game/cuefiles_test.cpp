@@ -141,7 +141,7 @@ TEST(CueFileDraw, ReseedsFromTheClockOnEveryCallWhateverTheCue)
     for (const Case& c : cases) {
         SCOPED_TRACE("cue " + std::to_string(c.cue));
         Random random([] { return 777u; });
-        random.setSeed(123456);
+        random.draw(123456); // a seed of its own before the request
         EXPECT_EQ(cueFileIndex(static_cast<Cue>(c.cue), random), c.expected);
         EXPECT_EQ(random.seed(), 777u); // re-seeded, and nothing drawn
     }
@@ -153,7 +153,6 @@ TEST(CueFileDraw, ReseedsFromTheClockOnEveryCallWhateverTheCue)
         Random random([] { return 31415u; });
         const int first = cueFileIndex(static_cast<Cue>(cue), random);
         random.draw(1000);
-        random.setSeed(42);
         EXPECT_EQ(cueFileIndex(static_cast<Cue>(cue), random), first) << "cue " << cue;
     }
 }
@@ -164,7 +163,7 @@ TEST(CueFileDraw, TheClockAtTheRequestPicksTheFileOfTheSharedTable)
     for (const testsupport::CueDraw& draw : testsupport::CueDraws) {
         SCOPED_TRACE(draw.what);
         Random random([&draw] { return draw.clock; });
-        random.setSeed(99);
+        random.draw(99); // a seed of its own before the request
         const int index = cueFileIndex(draw.cue, random);
         ASSERT_GE(index, 0);
         EXPECT_EQ(SoundFileNames[index], draw.file);

@@ -14,8 +14,8 @@ namespace {
 
 Random seeded(std::uint32_t seed)
 {
-    Random random([] { return 0u; });
-    random.setSeed(seed);
+    Random random([seed] { return seed; });
+    random.randomize();
     return random;
 }
 
@@ -78,7 +78,7 @@ TEST(Random, RandomizeTakesTheSeedFromTheClock)
 {
     std::uint32_t now = 43200000; // noon
     Random random([&now] { return now; });
-    random.setSeed(99);
+    random.draw(99); // a seed of its own before the clock is read
     random.randomize();
     EXPECT_EQ(random.seed(), 43200000u);
     EXPECT_EQ(random.draw(100), scaled(nextSeed(43200000u), 100));

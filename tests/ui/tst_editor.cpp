@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -581,6 +582,43 @@ private slots:
         QCOMPARE(f().Memo1->toPlainText(), QStringLiteral("PES\n"));
     }
 
+    // What the player sees in the name field when a dialog opens again: the name taken
+    // last, even after a cancelled answer in which another name was typed there.
+    void eachFileDialogShowsTheNameTakenLastInItsNameField_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Vlastní") << QStringLiteral("OpenDialog1");
+        QTest::newRow("Otevřít") << QStringLiteral("OpenDialog2");
+        QTest::newRow("Uložit") << QStringLiteral("SaveDialog1");
+    }
+
+    void eachFileDialogShowsTheNameTakenLastInItsNameField()
+    {
+        QFETCH(QString, dialog);
+        QVERIFY(write(QStringLiteral("a.KIL"), "PES\r\n"));
+        showEditor();
+        const QByteArray name = dialog.toLatin1();
+        const auto open = [&] {
+            if (dialog == QLatin1String("OpenDialog1"))
+                f().Vlastn1->trigger();
+            else
+                Window::click(dialog == QLatin1String("OpenDialog2") ? f().Image17 : f().Image16);
+        };
+        QString field;
+        const auto readField = [&](QFileDialog* open) {
+            auto* edit = qobject_cast<QLineEdit*>(open->focusWidget());
+            field = edit ? edit->text() : QStringLiteral("<no name field>");
+        };
+        QVERIFY(answerFile(name.constData(), path(QStringLiteral("a.KIL")), open));
+        QVERIFY(answerFile(name.constData(), QString(), open, [&](QFileDialog* open) {
+            readField(open);
+            QTest::keyClicks(open->focusWidget(), QStringLiteral("jine.KIL"));
+        }));
+        QCOMPARE(QFileInfo(field).fileName(), QStringLiteral("a.KIL"));
+        QVERIFY(answerFile(name.constData(), QString(), open, readField));
+        QCOMPARE(QFileInfo(field).fileName(), QStringLiteral("a.KIL"));
+    }
+
     void theChosenFontGoesToBothTextsAndACancelledOneNowhere()
     {
         showEditor();
@@ -628,6 +666,72 @@ private slots:
         QVERIFY(!offered.italic());
         QVERIFY(!offered.underline());
         QVERIFY(!offered.strikeOut());
+    }
+
+    // Enter in any of the toolkit's lists (face, style, size) takes the dialog, as Enter
+    // elsewhere in it does.
+    void enterInEachListOfTheFontDialogTakesIt_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::newRow("face") << 0;
+        QTest::newRow("style") << 1;
+        QTest::newRow("size") << 2;
+    }
+
+    void enterInEachListOfTheFontDialogTakesIt()
+    {
+        QFETCH(int, list);
+        showEditor();
+        const QStringList families = QFontDatabase::families();
+        QVERIFY(!families.isEmpty());
+        QFont wanted(families.constLast());
+        wanted.setPointSize(14);
+        QFont chosen;
+        QString focused;
+        QVERIFY(answerFont(
+            wanted, true, [&] { Window::click(f().Image18); },
+            [&](QDialog* dialog) {
+                // The shown lists, in the order the dialog makes them; a combo box's list is hidden.
+                QList<QAbstractItemView*> lists = wintest::fontsOf(dialog)->findChildren<QAbstractItemView*>();
+                lists.removeIf([](const QAbstractItemView* view) { return !view->isVisible(); });
+                QVERIFY(lists.size() > list);
+                lists[list]->setFocus(Qt::TabFocusReason);
+                focused = QApplication::focusWidget() == lists[list] ? QStringLiteral("list") : QStringLiteral("other");
+            },
+            &chosen));
+        QCOMPARE(focused, QStringLiteral("list"));
+        QCOMPARE(f().Memo1->font(), chosen);
+        QCOMPARE(f().Memo2->font(), chosen);
+        QVERIFY(fx.boxes.isEmpty());
+    }
+
+    // Each of the sixteen colours of the row reaches both texts as the colour of its name.
+    void eachColourOfTheFontDialogReachesBothTexts_data()
+    {
+        QTest::addColumn<QString>("colour");
+        for (const char* name : {"Black", "Maroon", "Green", "Olive", "Navy", "Purple", "Teal", "Gray", "Silver", "Red",
+                                 "Lime", "Yellow", "Blue", "Fuchsia", "Aqua", "White"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void eachColourOfTheFontDialogReachesBothTexts()
+    {
+        QFETCH(QString, colour);
+        showEditor();
+        const QFont font = f().Memo1->font();
+        QVERIFY(answerFont(
+            font, true, [&] { Window::click(f().Image18); },
+            [&](QDialog* dialog) {
+                auto* colours = dialog->findChild<QComboBox*>(QStringLiteral("colorCombo"));
+                QVERIFY(colours);
+                colours->setCurrentIndex(colours->findText(colour));
+                QCOMPARE(colours->currentText(), colour);
+            }));
+        // The sixteen names are the web's colour names, with the values it gives them.
+        const QColor expected = QColor::fromString(colour.toLower());
+        QVERIFY(expected.isValid());
+        QCOMPARE(f().Memo1->palette().color(QPalette::Text), expected);
+        QCOMPARE(f().Memo2->palette().color(QPalette::Text), expected);
     }
 
     void theFontDialogGivesItsColourToBothTextsToo()
