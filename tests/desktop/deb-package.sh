@@ -132,7 +132,7 @@ copyright=$(extract usr/share/doc/gallows/copyright)
 grep -qx 'License: GPL-3.0-or-later' <<<"$copyright" || fail "the copyright file names no licence"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 'libsdl2-mixer-2\.0-0' libc6 timgm6mb-soundfont qt6-wayland fonts-liberation2; do
+for package in libqt6widgets6 libqt6gui6 'libsdl2-mixer-2\.0-0' libfluidsynth3 libc6 timgm6mb-soundfont qt6-wayland fonts-liberation2; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
