@@ -33,7 +33,9 @@ done
 protocol='^\[ *[0-9]*\.[0-9]*\] '
 log=$work/program.log
 cd "$rundir"
-WAYLAND_DISPLAY=wl-smoke QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client SDL_AUDIODRIVER=dummy \
+# A UTF-8 locale, as every desktop session has: where none is set (a fresh minimal system's
+# root) Qt 6.8 (Debian 13) says on standard error that it takes C.UTF-8 in its place.
+LC_ALL=C.UTF-8 WAYLAND_DISPLAY=wl-smoke QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client SDL_AUDIODRIVER=dummy \
   "$program" 2>"$log" >/dev/null &
 pid=$!
 
