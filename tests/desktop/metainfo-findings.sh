@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the install and package tests: which findings of the AppStream validator fail.
 # Every finding fails, of whatever severity, but one: the project has no homepage and none
 # is made up, so AppStream 1.0's warning url-homepage-missing is allowed, alone and by its
