@@ -13,7 +13,9 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-tools-dev qt6-l10n-tools   # Qt's translation tools (lupdate, lrelease) and their CMake package
-  libsdl2-mixer-dev timgm6mb-soundfont
+  # The audio library, the MIDI synthesiser that it plays the music with (Debian 13's mixer
+  # only recommends it) and a General MIDI sound font for the synthesiser.
+  libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
   fonts-dejavu-core fonts-liberation2
   qt6-translations-l10n   # the toolkit's own dialogs in the player's language
 )

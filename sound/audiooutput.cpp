@@ -182,21 +182,22 @@ bool AudioOutput::takeOverChannel(int channel)
     return sdl().Mix_RegisterEffect(channel, &AudioOutput::tapChannel, nullptr, this) != 0;
 }
 
-void AudioOutput::chooseSoundFont()
+bool AudioOutput::chooseSoundFont()
 {
     if (m_soundFontChosen)
-        return;
+        return m_soundFontNamed;
     m_soundFontChosen = true;
     const char* fromEnvironment = std::getenv("SDL_SOUNDFONTS");
     if (fromEnvironment && *fromEnvironment)
-        return;
+        return m_soundFontNamed = true;
     std::error_code error;
     for (const char* font : SoundFonts) {
         if (std::filesystem::exists(font, error)) {
             sdl().Mix_SetSoundFonts(font);
-            return;
+            return m_soundFontNamed = true;
         }
     }
+    return false;
 }
 
 } // namespace sound::detail

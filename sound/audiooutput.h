@@ -44,7 +44,8 @@ public:
     // The next buffers of music that play fade in from silence; call before it plays.
     void fadeInMusic() { m_musicRequest.store(FadeIn); }
     // Points the MIDI synthesiser at a General MIDI soundfont, unless SDL_SOUNDFONTS does.
-    void chooseSoundFont();
+    // False when neither names one.
+    bool chooseSoundFont();
 
 private:
     AudioOutput() = default;
@@ -55,6 +56,7 @@ private:
 
     bool m_open = false;
     bool m_soundFontChosen = false;
+    bool m_soundFontNamed = false;
     double m_bytesPerSecond = 0.0;
     std::vector<bool> m_channelInUse;
     struct MusicClock {

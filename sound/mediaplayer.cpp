@@ -53,6 +53,12 @@ EMCIDeviceError cannotOpen(const std::string& fileName, const std::string& reaso
     return EMCIDeviceError("Cannot open " + fileName + ": " + reason);
 }
 
+// Music that the system cannot play: the text says what is missing.
+EMCIDeviceError cannotPlay(const std::string& fileName, const std::string& reason)
+{
+    return EMCIDeviceError("Cannot play " + fileName + ": " + reason);
+}
+
 // After its last event the synthesiser lets notes ring until every voice is silent, which
 // takes seconds (or never ends, for a note left held). The music ends this long after it.
 constexpr double MusicTailSeconds = 1.5;
@@ -190,14 +196,23 @@ struct MediaPlayer::Impl {
         state = State::Playing;
     }
 
+    // Throws when the music cannot be decoded: the file was checked at the open, so the
+    // synthesiser or its soundfont is missing, and the player would only hear silence.
     void playMusic(AudioOutput& output)
     {
         if (!music) {
             // The synthesiser and its soundfont load here, once per open file.
-            output.chooseSoundFont();
+            const bool soundFont = output.chooseSoundFont();
             ++musicDecodings;
-            if (!(music = sdl().Mix_LoadMUS_RW(readFrom(bytes), 1)))
-                return;
+            if (!(music = sdl().Mix_LoadMUS_RW(readFrom(bytes), 1))) {
+                const std::string mixerError = sdl().SDL_GetError();
+                const std::string synthesiser = detail::synthesiserProblem();
+                if (!synthesiser.empty())
+                    throw cannotPlay(fileName, "the MIDI synthesiser cannot be loaded (" + synthesiser + ")");
+                if (!soundFont)
+                    throw cannotPlay(fileName, "no General MIDI sound font is installed");
+                throw cannotPlay(fileName, mixerError.empty() ? "Unknown error code" : mixerError);
+            }
         }
         output.fadeInMusic();
         if (state == State::Paused) {
@@ -312,8 +327,14 @@ void MediaPlayer::play()
     if (!m.kind)
         throw EMCIDeviceError(NoDeviceOpen);
     m.settle();
+    if (m.state == State::Playing)
+        return;
+    // Without the audio library the game runs silently, but music asked for is reported:
+    // the library is missing, or the synthesiser that it needs.
+    if (m.kind == Kind::Midi && !detail::sdlLibrary())
+        throw cannotPlay(m.fileName, "the sound library cannot be loaded (" + detail::sdlLibraryProblem() + ")");
     AudioOutput& output = AudioOutput::instance();
-    if (m.state != State::Playing && output.ensureOpen()) {
+    if (output.ensureOpen()) {
         if (m.kind == Kind::Wave)
             m.playWave(output);
         else

@@ -9,8 +9,9 @@
 
 namespace sound {
 
-// A sound that cannot be opened ("Cannot open NAME: reason"), or a play or stop request
-// to a player with no file open (NoDeviceOpen).
+// A sound that cannot be opened ("Cannot open NAME: reason"), music that cannot be played
+// ("Cannot play NAME: reason"), or a play or stop request to a player with no file open
+// (NoDeviceOpen).
 class EMCIDeviceError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -34,7 +35,9 @@ public:
     // the first play.
     void open();
     // Starts playback from the current position, from the beginning once the sound has
-    // played to its end, and returns at once. A failure to start is ignored. Throws
+    // played to its end, and returns at once. A failure to start is ignored, but music
+    // that the system cannot play (no audio library, no MIDI synthesiser, no soundfont)
+    // throws EMCIDeviceError "Cannot play NAME: reason" rather than play silence. Throws
     // EMCIDeviceError(NoDeviceOpen) when no file is open.
     void play();
     // Stops playback and keeps the position, so the next play continues from it.

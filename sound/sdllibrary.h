@@ -4,6 +4,7 @@
 // of libraries, and linking them would make every start of the game wait for them.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <string>
 
 namespace sound::detail {
 
@@ -15,6 +16,7 @@ namespace sound::detail {
     X(SDL_RWFromConstMem)         \
     X(SDL_LoadWAV_RW)             \
     X(SDL_FreeWAV)                \
+    X(SDL_GetError)               \
     X(Mix_OpenAudio)              \
     X(Mix_CloseAudio)             \
     X(Mix_QuerySpec)              \
@@ -50,6 +52,15 @@ struct SdlLibrary {
 // life of the process. Null when they are not installed or lack an entry point; the
 // game then runs silently, as on a machine without sound output.
 const SdlLibrary* sdlLibrary();
+
+// Why sdlLibrary() is null, in the dynamic loader's words (which name the library that is
+// missing, the mixer's own or one it needs); empty while it is not.
+const std::string& sdlLibraryProblem();
+
+// Why the MIDI synthesiser that the mixer plays music with (FluidSynth, which SDL2_mixer 2.6
+// links and 2.8 loads only when music is decoded) cannot be loaded, in the loader's words;
+// empty when it can.
+std::string synthesiserProblem();
 
 // The loaded library for code that runs only once the audio output is open.
 inline const SdlLibrary& sdl() { return *sdlLibrary(); }

@@ -120,19 +120,26 @@ debian_lines=$(awk '/^gallows \(/ { n++; next } /^ -- / { next } n == 1 && NF' "
 [ -n "$tree_lines" ] && [ "$tree_lines" = "$debian_lines" ] \
   || fail "the changelog's newest entry differs from the tree's: $(diff <(echo "$tree_lines") <(echo "$debian_lines"))"
 
-# The lintian override silences only the Czech word that its spell checker takes for a
-# misspelling, and says why.
+# The lintian overrides silence only the Czech word that its spell checker takes for a
+# misspelling and the validator's verdict on the missing homepage (checked below), and
+# say why.
+# The second only where the release's lintian knows that tag (Debian 13), which rejects the
+# override of a tag it does not know (Debian 12).
 overrides=$(extract usr/share/lintian/overrides/gallows)
-[ "$(grep -v '^#' <<<"$overrides")" = 'spelling-error-in-binary PROCESOR PROCESSOR [usr/games/*]' ] \
-  || fail "the lintian overrides: $overrides"
-grep -q '^# .*TABULKOV' <<<"$overrides" || fail "the lintian override does not say why"
+expected='spelling-error-in-binary PROCESOR PROCESSOR [usr/games/*]'
+if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+  expected+=$'\nappstream-metadata-validation-failed'
+  grep -q '^# .*url-homepage-missing' <<<"$overrides" || fail "the lintian override of the validator does not say why"
+fi
+[ "$(grep -v '^#' <<<"$overrides")" = "$expected" ] || fail "the lintian overrides: $overrides"
+grep -q '^# .*TABULKOV' <<<"$overrides" || fail "the lintian override of the Czech word does not say why"
 # Read whole before matching: grep -q stops at the first match, and under pipefail the
 # extractor's broken pipe would turn a found line into a failure.
 copyright=$(extract usr/share/doc/gallows/copyright)
 grep -qx 'License: GPL-3.0-or-later' <<<"$copyright" || fail "the copyright file names no licence"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 'libsdl2-mixer-2\.0-0' libc6 timgm6mb-soundfont qt6-wayland fonts-liberation2; do
+for package in libqt6widgets6 libqt6gui6 'libsdl2-mixer-2\.0-0' libfluidsynth3 libc6 timgm6mb-soundfont qt6-wayland fonts-liberation2; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
@@ -143,6 +150,14 @@ grep -Eq "(^|, )qt6-translations-l10n( |,|$)" <<<"$recommends" || fail "Recommen
 # missing sound file.
 root=$out/root
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
+
+# The package's tree as lintian validates it, but every finding of the validator fails
+# other than the missing homepage, which the override above lets lintian pass.
+source "$here/metainfo-findings.sh"
+validation=$(appstreamcli validate-tree --pedantic --no-net --no-color "$root" 2>&1)
+validated=$?
+failures=$(metainfo_failures "$validation" "$validated")
+[ -z "$failures" ] || fail "the package's metainfo is not valid: $failures"
 "$runner" "$here/packaged-start.sh" "$root/usr/games/gallows" || fail "the packaged game did not start from /"
 
 # The packager named as Debian's tools take it; without DEBEMAIL the package is made all

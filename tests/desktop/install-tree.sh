@@ -59,7 +59,12 @@ done
 
 metainfo=$prefix/share/metainfo/net.trapelka.gallows.metainfo.xml
 [ -f "$metainfo" ] || fail "no metainfo"
-appstreamcli validate --pedantic --no-net "$metainfo" || fail "the metainfo is not valid"
+# Valid for the release's validator, but for the one finding allowed (metainfo-findings.sh).
+source "$here/metainfo-findings.sh"
+validation=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1)
+validated=$?
+failures=$(metainfo_failures "$validation" "$validated")
+[ -z "$failures" ] || fail "the metainfo is not valid: $failures"
 grep -qxF '  <project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo has no project licence"
 grep -qxF '  <metadata_license>CC0-1.0</metadata_license>' "$metainfo" || fail "the metainfo has no metadata licence"
 for id in net.trapelka.gallows net.trapelka.gallows_large; do

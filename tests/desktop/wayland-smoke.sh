@@ -28,11 +28,14 @@ done
 [ -S "$work/wl-smoke" ] || { cat "$work/weston.log" >&2; exit 99; }
 
 # Every protocol message is logged on standard error with a time stamp; any other line
-# there is something the program printed.
+# there is something the program printed. An object is named interface@id up to libwayland
+# 1.22 (Debian 12) and interface#id from 1.23 (Debian 13): the patterns take both.
 protocol='^\[ *[0-9]*\.[0-9]*\] '
 log=$work/program.log
 cd "$rundir"
-WAYLAND_DISPLAY=wl-smoke QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client SDL_AUDIODRIVER=dummy \
+# A UTF-8 locale, as every desktop session has: where none is set (a fresh minimal system's
+# root) Qt 6.8 (Debian 13) says on standard error that it takes C.UTF-8 in its place.
+LC_ALL=C.UTF-8 WAYLAND_DISPLAY=wl-smoke QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client SDL_AUDIODRIVER=dummy \
   "$program" 2>"$log" >/dev/null &
 pid=$!
 
@@ -41,19 +44,19 @@ framed=0
 for _ in $(seq 1 400); do
   kill -0 "$pid" 2>/dev/null || fail "$name ended before its first frame"
   # A buffer attached after the first acknowledged configure is the first painted frame.
-  configured=$(sed -n '/xdg_surface@[0-9]*\.ack_configure(/,$p' "$log")
-  if grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' <<<"$configured"; then
+  configured=$(sed -n '/xdg_surface[@#][0-9]*\.ack_configure(/,$p' "$log")
+  if grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer[@#]' <<<"$configured"; then
     framed=1
     break
   fi
   sleep 0.05
 done
 [ "$framed" = 1 ] || fail "no frame was committed"
-grep -qF 'xdg_toplevel@' "$log" || fail "no toplevel window"
-grep -qE 'xdg_toplevel@[0-9]+\.set_title\("Trapelka - Slova"\)' "$log" || fail "no title \"Trapelka - Slova\""
+grep -qE 'xdg_toplevel[@#]' "$log" || fail "no toplevel window"
+grep -qE 'xdg_toplevel[@#][0-9]+\.set_title\("Trapelka - Slova"\)' "$log" || fail "no title \"Trapelka - Slova\""
 # The app id is the menu entry's name, so that the compositor finds its icon.
 case "$name" in gallows) app_id=net.trapelka.gallows ;; gallows-large) app_id=net.trapelka.gallows_large ;; esac
-grep -qE "xdg_toplevel@[0-9]+\.set_app_id\(\"${app_id//./\\.}\"\)" "$log" || fail "the app id is not \"$app_id\", the menu entry's name"
+grep -qE "xdg_toplevel[@#][0-9]+\.set_app_id\(\"${app_id//./\\.}\"\)" "$log" || fail "the app id is not \"$app_id\", the menu entry's name"
 kill -0 "$pid" 2>/dev/null || fail "$name ended after its first frame"
 printed=$(grep -v "$protocol" "$log")
 [ -z "$printed" ] || fail "$name printed: $printed"

@@ -115,9 +115,13 @@ TEST(MusicOnTheDevice, FadesOnStopAndPlayCarriesACueWithoutClippingInShortPeriod
     // music still has its level, so the fade takes a few ms rather than a cut.
     EXPECT_LT(peakOf(s, stopped - FramesPerMs, stopped), steady / 4);
     EXPECT_GT(peakOf(s, stopped - 14 * FramesPerMs, stopped - 12 * FramesPerMs), steady / 2);
-    // Play: the first millisecond is near silent, and 12 ms in the level is back.
-    EXPECT_LT(peakOf(s, resumed, resumed + FramesPerMs), steady / 4);
-    EXPECT_GT(peakOf(s, resumed + 12 * FramesPerMs, resumed + 14 * FramesPerMs), steady / 2);
+    // Play: the first millisecond is near silent, and 12 ms in the level is back to what the
+    // synthesiser gives once the fade is over. That level is the resumed music's own: FluidSynth
+    // 2.3 (Debian 12) holds the note through the pause, 2.4 (Debian 13) releases it there.
+    const int resumedLevel = peakOf(s, resumed + 20 * FramesPerMs, resumed + 40 * FramesPerMs);
+    ASSERT_GT(resumedLevel, 100) << "the music is not sounding after the play";
+    EXPECT_LT(peakOf(s, resumed, resumed + FramesPerMs), resumedLevel / 4);
+    EXPECT_GT(peakOf(s, resumed + 12 * FramesPerMs, resumed + 14 * FramesPerMs), resumedLevel / 2);
 }
 
 } // namespace

@@ -79,15 +79,22 @@ TEST_F(OnTheDevice, AWaveStoppedGoesOnFromWhereItStopped)
     EXPECT_NEAR(lengthOf(heard[0]) + lengthOf(heard[1]), Frames, 2) << "a part was heard twice or not at all";
 }
 
-// A held note of 1 s sounds for 2.5 s in all (the synthesiser's ring is cut 1.5 s after the
-// music's last event): stopped and continued, it still does; played again from the start
-// after the stop, it would sound the part before the stop twice.
+// A held note of 1 s, stopped and continued, sounds no longer than when it plays through,
+// and after the stop only what was left of it: played again from the start, it would sound
+// the part before the stop twice. The synthesiser decides how long it rings: FluidSynth 2.3
+// (Debian 12) holds it until the cut 1.5 s after the music's last event, 2.4 (Debian 13)
+// releases it at the end of the file and at a pause.
 TEST_F(OnTheDevice, MusicStoppedGoesOnFromWhereItStopped)
 {
-    MediaPlayer player;
+    MediaPlayer through, player;
+    through.setFileName(folder.write("WHOLE.MID", soundtest::heldNoteMidi(960)));
+    through.open();
     player.setFileName(folder.write("HELD.MID", soundtest::heldNoteMidi(960)));
     player.open();
     Recording recording(ticks);
+    through.play();
+    ASSERT_TRUE(untilMusicEnds());
+    ASSERT_TRUE(ticks.buffers(8));
     player.play();
     ASSERT_TRUE(ticks.buffers(30));
     player.stop();
@@ -96,9 +103,13 @@ TEST_F(OnTheDevice, MusicStoppedGoesOnFromWhereItStopped)
     ASSERT_TRUE(untilMusicEnds());
     const std::vector<std::int16_t> samples = recording.samples();
     const std::vector<Stretch> heard = soundtest::soundsIn(samples, Gap);
-    ASSERT_EQ(heard.size(), 2u);
-    EXPECT_GT(msOf(heard[0]), 500.0);
-    EXPECT_NEAR(msOf(heard[0]) + msOf(heard[1]), 2500.0, 100.0);
+    ASSERT_EQ(heard.size(), 3u);
+    const double whole = msOf(heard[0]);
+    EXPECT_GT(whole, 1500.0) << "the note and its ring";
+    EXPECT_LE(whole, 2600.0) << "the ring is cut 1.5 s after the last event";
+    EXPECT_GT(msOf(heard[1]), 500.0);
+    EXPECT_GT(msOf(heard[2]), 100.0) << "nothing went on after the stop";
+    EXPECT_LE(msOf(heard[1]) + msOf(heard[2]), whole + 100.0) << "a part was heard twice";
 }
 
 TEST_F(OnTheDevice, PlayWhilePlayingGoesOnWithoutRestarting)
@@ -158,7 +169,9 @@ TEST_F(OnTheDevice, AWavePlayedToItsEndPlaysAgainFromTheBeginning)
         expectWholeRamp(samples, s, Frames);
 }
 
-// Each play of a held note of 0.5 s sounds 2 s: the note, then the ring up to its cut.
+// Each play of a held note of 0.5 s sounds it whole, the note and its ring: up to the cut
+// 1.5 s after the last event, or less where the synthesiser releases the note at the end of
+// the file (FluidSynth 2.4, Debian 13, does so at the first play).
 TEST_F(OnTheDevice, MusicPlayedToItsEndPlaysAgainFromTheBeginning)
 {
     MediaPlayer player;
@@ -176,8 +189,10 @@ TEST_F(OnTheDevice, MusicPlayedToItsEndPlaysAgainFromTheBeginning)
     const std::vector<std::int16_t> samples = recording.samples();
     const std::vector<Stretch> heard = soundtest::soundsIn(samples, Gap);
     ASSERT_EQ(heard.size(), 3u);
-    for (const Stretch& s : heard)
-        EXPECT_NEAR(msOf(s), 2000.0, 100.0);
+    for (const Stretch& s : heard) {
+        EXPECT_GT(msOf(s), 1000.0) << "not the whole note and its ring";
+        EXPECT_LE(msOf(s), 2100.0) << "the ring is cut 1.5 s after the last event";
+    }
 }
 
 TEST_F(OnTheDevice, MusicStartedByAnotherPlayerSendsTheFirstBackToItsStart)
