@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "ui/accessibletext.h"
 #include "ui/formbinding.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/memo.h"
@@ -111,7 +112,7 @@ public:
 
 // The mask reads as static text with the name "Hledané slovo" and the mask itself as
 // its text, which cannot be selected or edited.
-class MaskAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class MaskAccessible : public QAccessibleWidget, public ui::BoundedTextInterface {
 public:
     explicit MaskAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -174,6 +175,10 @@ public:
                 return offset;
         return -1;
     }
+
+protected:
+    // Each "?" stands for a hidden letter.
+    ui::TextPunctuation punctuation() const override { return ui::TextPunctuation::HiddenLetters; }
 
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
@@ -266,6 +271,7 @@ void describeForAccessibility(const FormControls& f)
     f.Memo1->setAccessibleDescription(QStringLiteral("Jedno slovo na řádek, velkými písmeny"));
     f.Edit1->setAccessibleName(QStringLiteral("Soubor se slovy"));
     f.Memo2->setAccessibleName(QStringLiteral("Nápověda"));
+    boundTextFields({f.Edit1, f.SpinEdit1, f.Memo1, f.Memo2});
 }
 
 void updateAccessibleState(const FormControls& f, const game::Model& model, game::Difficulty difficulty)
