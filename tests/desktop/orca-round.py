@@ -3,7 +3,8 @@
 
 Starts Orca with its debug log as the transcript of what it says (its "SPEECH OUTPUT"
 lines), starts the game and plays it with real key events: loads a one-word list through
-"Vlastní" (chosen by its action) and its open dialog, starts a puzzle with Ctrl+N, guesses
+"Vlastní" and its open dialog, starts a puzzle with "Znovu" (both items chosen by their
+actions, the menu's keys being a matter of their own), guesses
 the key A with Enter (a hit) and then, with the focus on the window, the first key shown
 with Enter again (a miss). Meanwhile it reads what Orca says, and asks the mask for its
 units at every offset as a screen reader does, each query with a bounded wait.
@@ -158,6 +159,12 @@ def activate(title):
     wait_for("the window %r active" % title, active)
 
 
+def fresh_state(accessible):
+    """The state as the game tells it now, not as the bus's cache last heard it."""
+    accessible.clear_cache()
+    return accessible.getState()
+
+
 def text_of(accessible):
     text = accessible.queryText()
     return text.getText(0, text.characterCount)
@@ -202,8 +209,9 @@ def ask_every_unit(mask):
                 unit, start, end = ask_bounded(what, lambda: call(offset, boundary))
                 if start >= 0 and unit != content[start:end]:
                     fail("%s is %r at %d..%d" % (what, unit, start, end))
+    # A word runs to the next word's start: the spaces after it are its own.
     word = text.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_WORD_START)[0]
-    if word != content:
+    if word != re.match(r"\S*\s*", content).group(0):
         fail("the word at the start of the mask %r reads %r" % (content, word))
 
 
@@ -261,8 +269,8 @@ def main():
         orca.wait_said("the focused key A", 0, lambda text: "Písmeno A" in text)
         ask_every_unit(mask)
 
-        # The one-word list is loaded through "Co hádat", "Vlastní" chosen by its action (the
-        # menu's keys are a matter of their own), and its open dialog answered from the keyboard.
+        # The one-word list is loaded through "Vlastní", chosen by its action, and its open
+        # dialog answered from the keyboard.
         own_list = wait_for("menu item \"Vlastní\"", lambda: find(app, pyatspi.ROLE_MENU_ITEM, "Vlastní"))
         threading.Thread(target=lambda: press(own_list), daemon=True).start()
         wait_for("the open dialog", lambda: any(
@@ -270,10 +278,11 @@ def main():
         subprocess.run(["xdotool", "type", "--delay", "20", words], check=True)
         key("Return")
         wait_for("the open dialog to close", lambda: not any(
-            w.getRole() == pyatspi.ROLE_DIALOG and w.getState().contains(pyatspi.STATE_SHOWING) for w in app))
+            w.getRole() == pyatspi.ROLE_DIALOG and fresh_state(w).contains(pyatspi.STATE_SHOWING) for w in app))
         wait_for("the caption of the loaded list", lambda: any(w.name == "Trapelka - " + words for w in app))
         activate("Trapelka - " + words)
-        key("ctrl+n")
+        again = wait_for("menu item \"Znovu\"", lambda: find(app, pyatspi.ROLE_MENU_ITEM, "Znovu"))
+        threading.Thread(target=lambda: press(again), daemon=True).start()
         wait_for("the mask of %s" % WORD, lambda: text_of(mask) == "?" * len(WORD),
                  lambda: "it reads %r" % text_of(mask))
         ask_every_unit(mask)
@@ -281,13 +290,17 @@ def main():
         # the first key shown, A all the same.
         key("Return")
         wait_for("the mask after A", lambda: text_of(mask) == "?A??", lambda: "it reads %r" % text_of(mask))
-        ask_every_unit(mask)
         # A miss: Enter on the window guesses the first key shown, B.
         key("Return")
         b_key = find(app, pyatspi.ROLE_PUSH_BUTTON, "Písmeno B")
-        wait_for("the key B to go", lambda: not b_key.getState().contains(pyatspi.STATE_SHOWING))
+        wait_for("the key B to go", lambda: not fresh_state(b_key).contains(pyatspi.STATE_SHOWING),
+                 lambda: "Orca said %r; the mask reads %r; the figure says %r; keys go to %r" % (
+                     orca.said()[-5:], text_of(mask), find(app, pyatspi.ROLE_IMAGE, "Šibenice").description,
+                     subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True,
+                                    text=True).stdout.strip()))
         if text_of(mask) != "?A??":
             fail("the mask reads %r after the miss B" % text_of(mask))
+        ask_every_unit(mask)
         print("Orca said: %r" % orca.said())
     except SystemExit:
         with open(orca.transcript, "rb") as log:
