@@ -28,45 +28,11 @@ Patch patchOver(int part) { return static_cast<Patch>(OverPart8 + part - 8); }
 
 } // namespace
 
-int missesAllowed(Difficulty difficulty)
-{
-    switch (difficulty) {
-    case Difficulty::TwoMisses: return 2;
-    case Difficulty::SevenMisses: return 7;
-    case Difficulty::ElevenMisses: return 11;
-    case Difficulty::FifteenMisses: return 15;
-    }
-    return 11;
-}
-
 int missesLeft(const Model& model, Difficulty difficulty)
 {
-    const int allowed = missesAllowed(difficulty);
     if (model.isFigureComplete())
         return 0;
-    int shown = 0; // the highest figure part shown
-    for (int part = LastPart - 1; part >= 1 && shown == 0; --part)
-        if (model.parts[part])
-            shown = part;
-    int made = shown; // one part per miss
-    switch (difficulty) {
-    case Difficulty::TwoMisses: // the first miss shows parts 1 to 5 together
-        made = shown > 0 ? 1 : 0;
-        break;
-    case Difficulty::SevenMisses: // the first miss shows parts 1 to 5, every later one the next part
-        made = std::max(shown - 4, 0);
-        break;
-    case Difficulty::FifteenMisses:
-        // Parts 8 to 10 come with a patch that the next miss takes away; after part 10
-        // comes the extra part.
-        if (model.extraPart)
-            made = 14;
-        else if (shown >= 8)
-            made = 8 + 2 * (shown - 8) + (model.patches[patchOver(shown)] ? 0 : 1);
-        break;
-    case Difficulty::ElevenMisses: break;
-    }
-    return allowed - made;
+    return missesAllowed(difficulty) - model.misses;
 }
 
 Game::Game(Host& host, Random& random, const words::CustomWords& custom)
@@ -119,6 +85,7 @@ void Game::resetPuzzle()
     m.lastStepGuard = true;
     std::fill(m.parts.begin() + 1, m.parts.end(), false);
     m.extraPart = false;
+    m.misses = 0;
     m.keys.fill(true);
 }
 
@@ -173,6 +140,7 @@ void Game::judge(char base, char variant1, char variant2)
 // top of the figure down, so a step can only enable a test that this miss has passed.
 void Game::miss()
 {
+    ++m_model.misses;
     const Difficulty difficulty = m_host.difficulty();
     const bool opening =
         (difficulty == Difficulty::TwoMisses || difficulty == Difficulty::SevenMisses) && !m_model.parts[5];

@@ -13,13 +13,8 @@ namespace game {
 
 enum class MessageKind { Warning, Information, Custom };
 
-// How many misses lose the word (the menu "Obtížnost").
-enum class Difficulty { TwoMisses, SevenMisses, ElevenMisses, FifteenMisses };
-
-// The number of misses that loses the word: 2, 7, 11 or 15.
-int missesAllowed(Difficulty difficulty);
-// Misses still allowed in the running puzzle, read from the figure as the rules left it;
-// 0 once the figure is complete.
+// Misses still allowed in the running puzzle, from the misses the model has counted; 0
+// once the figure is complete.
 int missesLeft(const Model& model, Difficulty difficulty);
 
 // What the rules need from outside. The window implements it; tests fake it.

@@ -45,6 +45,7 @@ struct Model {
     bool extraPart = false; // the 15-miss game's part of its 14th miss (Image15)
     std::array<bool, PatchCount> patches{};
     bool lastStepGuard = true; // cleared only by the 15-miss game's last step (Label8)
+    int misses = 0;            // misses made in the running puzzle, one step of the figure each
     int sunTop = MarkerTops[0];
     bool sunFace = false; // the sun's face, only while the loss message is open
     int lastPartWidth = LastPartRestingWidth;

@@ -68,3 +68,26 @@ if [ ${#unexplained[@]} -gt 0 ]; then
   echo "Add each to $glossary with what it is for the player." >&2
   exit 1
 fi
+
+# The form's names stay at the edge of ui/: the form descriptions, the list of their
+# controls and its set-up, the window TForm1 (its header, events, handlers and answers to
+# the rules) and the mapping onto its controls; the pictures' tool names each picture after
+# the control that shows it, as a quoted resource name only. Every other file of ui/ names
+# things by what they are. The one-letter names of the letter keys are words of any code,
+# so the check holds the names of two characters or more.
+edge='^ui/(formcontrols\.h|formsetup\.cpp|formbinding\.(h|cpp)|gallows\.(h|cpp)|handlers\.cpp|host\.cpp)$'
+long_names=$(grep -E '^.{2,}$' <<<"$form_names" || true)
+beyond_edge=()
+while IFS= read -r file; do
+  text=$(cat "$file")
+  # A picture's resource name is quoted; nothing else in the pictures' tool is a form name.
+  [[ $file == ui/pictures/* ]] && text=$(sed 's/"[^"]*"//g' <<<"$text")
+  found=$(grep -oE '\b[A-Za-z0-9_]+\b' <<<"$text" | grep -Fx "$long_names" | sort -u | tr '\n' ' ' || true)
+  [ -z "$found" ] || beyond_edge+=("$file: $found")
+done < <(printf '%s\n' "${sources[@]}" | grep -E '^ui/' | grep -vE "$edge")
+if [ ${#beyond_edge[@]} -gt 0 ]; then
+  echo "Form names beyond the edge of ui/ (README.md, \"House habits\"):" >&2
+  printf '  %s\n' "${beyond_edge[@]}" >&2
+  echo "Name the control by its role there, in a view that ui/formbinding.cpp makes." >&2
+  exit 1
+fi

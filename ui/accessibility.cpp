@@ -10,18 +10,12 @@
 #include <QSpinBox>
 
 #include "ui/accessibletext.h"
-#include "ui/formbinding.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/memo.h"
 #include "ui/widgets/picture.h"
 #include "ui/widgets/spinedit.h"
 
 namespace {
-
-// Marks a clickable picture, which reads as a button.
-constexpr char PressableProperty[] = "trapelkaAccessiblePressable";
-// What assistive technology was last told, so that only real changes are announced.
-constexpr char AnnouncedProperty[] = "trapelkaAccessibleAnnounced";
 
 // A gauge reads as a progress bar: its Progress within 0..MaxValue, the painted
 // percentage as the value's text and "3 z 10" as its description.
@@ -61,7 +55,9 @@ private:
 // reports itself invisible and screen readers pass over it.
 class PictureAccessible : public QAccessibleWidget {
 public:
-    explicit PictureAccessible(Picture* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+    explicit PictureAccessible(Picture* picture, bool pressable = false)
+        : QAccessibleWidget(picture, QAccessible::Graphic), m_pressable(pressable)
+    {}
 
     QAccessible::Role role() const override { return pressable() ? QAccessible::Button : QAccessible::Graphic; }
 
@@ -93,7 +89,9 @@ public:
     }
 
 private:
-    bool pressable() const { return widget()->property(PressableProperty).toBool(); }
+    bool pressable() const { return m_pressable; }
+
+    bool m_pressable;
 };
 
 // A label that only paints (counters in the sky's own blue, patches, the heading whose
@@ -201,34 +199,13 @@ QAccessibleInterface* gameInterface(const QString& className, QObject* object)
 void installGameInterfaces() { QAccessible::installFactory(gameInterface); }
 Q_CONSTRUCTOR_FUNCTION(installGameInterfaces)
 
-// Gives one particular label the interface `replacement` in place of Qt's own, which Qt
-// may already have made and which its factory for labels would make again.
-void replaceInterface(QLabel* label, QAccessibleInterface* replacement)
+// Gives one particular widget the interface `replacement` in place of the one that a
+// factory may already have made and would make again.
+void replaceInterface(QWidget* widget, QAccessibleInterface* replacement)
 {
-    if (QAccessibleInterface* current = QAccessible::queryAccessibleInterface(label))
+    if (QAccessibleInterface* current = QAccessible::queryAccessibleInterface(widget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
     QAccessible::registerAccessibleInterface(replacement);
-}
-
-void announceMask(QLabel* mask)
-{
-    const QString before = mask->property(AnnouncedProperty).toString();
-    const QString now = mask->text();
-    if (now == before)
-        return;
-    mask->setProperty(AnnouncedProperty, now);
-    QAccessibleTextUpdateEvent event(mask, 0, before, now);
-    QAccessible::updateAccessibility(&event);
-}
-
-void announceProgress(GaugeWidget* gauge)
-{
-    const QVariant before = gauge->property(AnnouncedProperty);
-    if (before.isValid() && before.toInt() == gauge->progress())
-        return;
-    gauge->setProperty(AnnouncedProperty, gauge->progress());
-    QAccessibleValueChangeEvent event(gauge, gauge->progress());
-    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace
@@ -246,40 +223,53 @@ QString missesLeftText(int left)
     return QStringLiteral("Zbývá %1 chyb").arg(left);
 }
 
-void describeForAccessibility(const FormControls& f)
+void describeForAccessibility(const AccessibleControls& controls)
 {
-    f.IMAGE0->setAccessibleName(QStringLiteral("Šibenice"));
+    const SceneControls& scene = controls.scene;
+    scene.gallows->setAccessibleName(QStringLiteral("Šibenice"));
 
-    f.Label2->setAccessibleName(QStringLiteral("Hledané slovo"));
-    replaceInterface(f.Label2, new MaskAccessible(f.Label2));
-    for (QLabel* label : {f.Label1, f.Label3, f.Label4, f.Label5, f.Label6, f.Label7, f.Label8})
+    scene.mask->setAccessibleName(QStringLiteral("Hledané slovo"));
+    replaceInterface(scene.mask, new MaskAccessible(scene.mask));
+    for (QLabel* label : controls.decorations)
         replaceInterface(label, new DecorationAccessible(label));
 
-    f.Gauge1->setAccessibleName(QStringLiteral("Uhodnutá slova"));
-    f.Gauge2->setAccessibleName(QStringLiteral("Odehraná slova"));
+    scene.wonGauge->setAccessibleName(QStringLiteral("Uhodnutá slova"));
+    scene.finishedGauge->setAccessibleName(QStringLiteral("Odehraná slova"));
 
-    for (QPushButton* button : letterButtons(f))
+    for (QPushButton* button : controls.letterKeys)
         button->setAccessibleName(QStringLiteral("Písmeno ") + button->text());
 
-    // The editor's icons are clickable; their tooltips say what they do.
-    for (Picture* icon : {f.Image17, f.Image18, f.Image16}) {
+    for (Picture* icon : controls.editorIcons) {
         icon->setAccessibleName(icon->toolTip());
-        icon->setProperty(PressableProperty, true);
+        replaceInterface(icon, new PictureAccessible(icon, true));
     }
-    f.SpinEdit1->setAccessibleName(QStringLiteral("Počet slov ve hře"));
-    f.Memo1->setAccessibleName(QStringLiteral("Vlastní slova"));
-    f.Memo1->setAccessibleDescription(QStringLiteral("Jedno slovo na řádek, velkými písmeny"));
-    f.Edit1->setAccessibleName(QStringLiteral("Soubor se slovy"));
-    f.Memo2->setAccessibleName(QStringLiteral("Nápověda"));
-    boundTextFields({f.Edit1, f.SpinEdit1, f.Memo1, f.Memo2});
+    controls.wordCount->setAccessibleName(QStringLiteral("Počet slov ve hře"));
+    controls.words->setAccessibleName(QStringLiteral("Vlastní slova"));
+    controls.words->setAccessibleDescription(QStringLiteral("Jedno slovo na řádek, velkými písmeny"));
+    controls.fileName->setAccessibleName(QStringLiteral("Soubor se slovy"));
+    controls.help->setAccessibleName(QStringLiteral("Nápověda"));
+    boundTextFields({controls.fileName, controls.wordCount, controls.words, controls.help});
 }
 
-void updateAccessibleState(const FormControls& f, const game::Model& model, game::Difficulty difficulty)
+void AccessibleState::update(const game::Model& model, game::Difficulty difficulty)
 {
-    f.IMAGE0->setAccessibleDescription(missesLeftText(game::missesLeft(model, difficulty)));
-    announceMask(f.Label2);
-    announceProgress(f.Gauge1);
-    announceProgress(f.Gauge2);
+    m_scene.gallows->setAccessibleDescription(missesLeftText(game::missesLeft(model, difficulty)));
+
+    const QString mask = m_scene.mask->text();
+    if (mask != m_announcedMask) {
+        QAccessibleTextUpdateEvent event(m_scene.mask, 0, m_announcedMask, mask);
+        m_announcedMask = mask;
+        QAccessible::updateAccessibility(&event);
+    }
+    const auto announceProgress = [](GaugeWidget* gauge, std::optional<int>& announced) {
+        if (announced == gauge->progress())
+            return;
+        announced = gauge->progress();
+        QAccessibleValueChangeEvent event(gauge, gauge->progress());
+        QAccessible::updateAccessibility(&event);
+    };
+    announceProgress(m_scene.wonGauge, m_announcedWon);
+    announceProgress(m_scene.finishedGauge, m_announcedFinished);
 }
 
 } // namespace ui

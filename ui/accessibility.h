@@ -4,19 +4,64 @@
 // as one description that tells how many misses are left.
 #include <QString>
 
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "game/game.h"
-#include "ui/formcontrols.h"
+#include "game/model.h"
+
+class GaugeWidget;
+class Picture;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class SpinEdit;
 
 namespace ui {
 
 // The figure's description for `left` misses still allowed, in Czech: "Zbývají 3 chyby".
 QString missesLeftText(int left);
 
-// Names the form's controls for assistive technology; runs once the window is built.
-void describeForAccessibility(const FormControls& form);
+// The controls that tell how the game stands, by their role.
+struct SceneControls {
+    Picture* gallows; // the whole scene, whose description tells the misses left
+    QLabel* mask;
+    GaugeWidget* wonGauge;
+    GaugeWidget* finishedGauge;
+};
 
-// Brings the figure's description up to date with the rules' model and tells listening
-// assistive technology when the mask or a gauge has changed.
-void updateAccessibleState(const FormControls& form, const game::Model& model, game::Difficulty difficulty);
+// Every control that assistive technology learns a name or a role for, by its role.
+struct AccessibleControls {
+    SceneControls scene;
+    std::vector<QLabel*> decorations; // the labels that only paint
+    std::array<QPushButton*, game::KeyCount> letterKeys;
+    std::vector<Picture*> editorIcons; // clickable; their tooltips say what they do
+    SpinEdit* wordCount;
+    QPlainTextEdit* words;
+    QLineEdit* fileName;
+    QPlainTextEdit* help;
+};
+
+// Names the controls for assistive technology; runs once the window is built.
+void describeForAccessibility(const AccessibleControls& controls);
+
+// What assistive technology hears of the running game: the figure's description, and the
+// mask and the gauges announced when they differ from what it was told last.
+class AccessibleState {
+public:
+    explicit AccessibleState(const SceneControls& scene) : m_scene(scene) {}
+
+    // Brings the figure's description up to date with the rules' model and tells listening
+    // assistive technology when the mask or a gauge has changed.
+    void update(const game::Model& model, game::Difficulty difficulty);
+
+private:
+    SceneControls m_scene;
+    QString m_announcedMask;
+    std::optional<int> m_announcedWon;
+    std::optional<int> m_announcedFinished;
+};
 
 } // namespace ui

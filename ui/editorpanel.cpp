@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 
 #include "ui/fontchooser.h"
-#include "ui/formcontrols.h"
 #include "ui/widgets/memo.h"
 #include "words/cp1250.h"
 #include "words/editorfile.h"
@@ -31,18 +30,18 @@ std::string localPath(const QString& name) { return QFile::encodeName(name).toSt
 
 } // namespace
 
-EditorPanel::EditorPanel(QMainWindow& window, const FormControls& form)
-    : m_window(window), m_form(form), m_openDialog(window, "OpenDialog2", FileChooser::Purpose::Open),
+EditorPanel::EditorPanel(QMainWindow& window, const EditorControls& controls)
+    : m_window(window), m_controls(controls), m_openDialog(window, "OpenDialog2", FileChooser::Purpose::Open),
       m_saveDialog(window, "SaveDialog1", FileChooser::Purpose::Save)
 {}
 
 void EditorPanel::show()
 {
-    m_form.GroupBox2->move(m_form.GroupBox2->x(), 0);
-    m_form.GroupBox2->show();
+    m_controls.panel->move(m_controls.panel->x(), 0);
+    m_controls.panel->show();
 }
 
-void EditorPanel::hide() { m_form.GroupBox2->hide(); }
+void EditorPanel::hide() { m_controls.panel->hide(); }
 
 void EditorPanel::open()
 {
@@ -52,18 +51,18 @@ void EditorPanel::open()
     // Size first, then one pass over the bytes: a file of any size answers at once, and
     // what the memo takes it shows within a second.
     const std::string bytes = words::readEditorText(localPath(name), words::EditorCapacity, words::EditorLineCapacity);
-    m_form.Memo1->setMemoText(QString::fromStdString(words::fromCp1250(bytes)));
-    m_form.Edit1->setText(name);
+    m_controls.words->setMemoText(QString::fromStdString(words::fromCp1250(bytes)));
+    m_controls.fileName->setText(name);
 }
 
 void EditorPanel::chooseFont()
 {
     if (!m_fontDialog)
-        m_fontDialog = new FontChooser(&m_window, m_form.Memo1->palette().color(QPalette::Text));
+        m_fontDialog = new FontChooser(&m_window, m_controls.words->palette().color(QPalette::Text));
     if (!m_fontDialog->choose())
         return;
     const QColor colour = m_fontDialog->colour();
-    for (QPlainTextEdit* memo : {static_cast<QPlainTextEdit*>(m_form.Memo1), m_form.Memo2}) {
+    for (QPlainTextEdit* memo : {static_cast<QPlainTextEdit*>(m_controls.words), m_controls.help}) {
         memo->setFont(m_fontDialog->font());
         if (colour.isValid()) {
             QPalette palette = memo->palette();
@@ -80,11 +79,11 @@ void EditorPanel::save()
     const QString name = m_saveDialog.choose();
     if (name.isEmpty())
         return;
-    QString text = memoText(*m_form.Memo1);
+    QString text = memoText(*m_controls.words);
     words::toCrLf(text);
     const std::string bytes = words::toCp1250(text.toStdString());
     words::saveEditorFile(localPath(name), bytes);
-    m_form.Edit1->setText(name);
+    m_controls.fileName->setText(name);
 }
 
 } // namespace ui

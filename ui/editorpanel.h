@@ -3,18 +3,28 @@
 // open and save word files and choose the font of the text.
 #include "ui/filechooser.h"
 
+class Memo;
+class QGroupBox;
+class QLineEdit;
 class QMainWindow;
+class QPlainTextEdit;
 
 namespace ui {
 
 class FontChooser;
-struct FormControls;
+
+// The controls that the editor panel works on, by their role.
+struct EditorControls {
+    QGroupBox* panel;     // the panel itself, shown over the game area
+    Memo* words;          // the text of the word list
+    QLineEdit* fileName;  // the name of the list's file
+    QPlainTextEdit* help; // the help text, which takes the font and colour chosen too
+};
 
 class EditorPanel {
 public:
-    // The panel among `form`'s controls, its dialogs children of `window`. The controls are
-    // read at each use, so `form` may still be empty now.
-    EditorPanel(QMainWindow& window, const FormControls& form);
+    // The panel over `controls`, which exist by now; its dialogs are children of `window`.
+    EditorPanel(QMainWindow& window, const EditorControls& controls);
 
     // Shows the panel over the game area; hiding it keeps its text and its file's name.
     void show();
@@ -28,7 +38,7 @@ public:
 
 private:
     QMainWindow& m_window;
-    const FormControls& m_form;
+    EditorControls m_controls;
     FileChooser m_openDialog;            // OpenDialog2
     FileChooser m_saveDialog;            // SaveDialog1
     FontChooser* m_fontDialog = nullptr; // FontDialog1, made at its first use; owned by m_window

@@ -1,15 +1,13 @@
-// The one place where the rules' model meets the form: the model written onto the
-// controls, and the menu's check marks and the spin edit read for the rules.
+// The one place where the rules' model meets the form's controls.
 #include "ui/formbinding.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/accessibility.h"
-#include "ui/gallows.h"
 #include "ui/widgets/gauge.h"
+#include "ui/widgets/memo.h"
 #include "ui/widgets/picture.h"
-#include "ui/widgets/spinedit.h"
 #include "words/cp1250.h"
 
 namespace {
@@ -29,34 +27,11 @@ std::string shownMask(const std::string& mask, game::Alignment alignment)
     return mask.substr(start, ShownMaskLength);
 }
 
-// The most characters of a message that its box is given: a loss message names the word,
-// and a word of a line of megabytes would otherwise stall the window in the box's layout.
-// A longer text ends with an ellipsis.
-constexpr std::size_t ShownMessageLength = 4096;
-
-std::string shownMessage(std::string_view text, std::string_view word)
-{
-    std::string shown(text.substr(0, ShownMessageLength));
-    shown.append(word.substr(0, ShownMessageLength - shown.size()));
-    if (text.size() + word.size() > ShownMessageLength)
-        shown += '\x85'; // "…" in Windows-1250
-    return shown;
-}
-
 } // namespace
 
 namespace ui {
 
-std::array<QPushButton*, game::KeyCount> letterButtons(const FormControls& f)
-{
-    // clang-format off
-    return {f.A, f.B, f.C, f.CW, f.D, f.DW, f.E, f.F, f.G, f.H, f.I,
-            f.J, f.K, f.l, f.M, f.N, f.NW, f.O, f.P, f.Q, f.R, f.RW,
-            f.S, f.SW, f.T, f.TW, f.U, f.V, f.W, f.X, f.Y, f.Z, f.ZW};
-    // clang-format on
-}
-
-void showModel(const FormControls& form, const game::Model& model, game::Difficulty difficulty)
+void showModel(const FormControls& form, const game::Model& model)
 {
     form.Label2->setText(unicode(shownMask(model.mask, model.maskAlignment)));
     form.Label2->move(form.Label2->x(), model.maskTop);
@@ -87,65 +62,49 @@ void showModel(const FormControls& form, const game::Model& model, game::Difficu
     form.Gauge1->setProgress(model.wonGauge.progress());
     form.Gauge2->setMaxValue(model.finishedGauge.maxValue());
     form.Gauge2->setProgress(model.finishedGauge.progress());
-    updateAccessibleState(form, model, difficulty);
+}
+
+QAction* categoryItem(const FormControls& form, game::Category category)
+{
+    switch (category) {
+    case game::Category::Words: return form.Slova1;
+    case game::Category::Cities: return form.Msta1;
+    case game::Category::Names: return form.Jmna1;
+    case game::Category::Computers: return form.Pota1;
+    case game::Category::Nature: return form.Faunaaflra1;
+    case game::Category::Custom: return form.Vlastn1;
+    case game::Category::Proverbs: return form.Pslov1;
+    }
+    return nullptr;
+}
+
+QAction* difficultyItem(const FormControls& form, game::Difficulty difficulty)
+{
+    switch (difficulty) {
+    case game::Difficulty::TwoMisses: return form.Prolidskslovnk1;
+    case game::Difficulty::SevenMisses: return form.Prognie1;
+    case game::Difficulty::ElevenMisses: return form.Prodti1;
+    case game::Difficulty::FifteenMisses: return form.Obtnost1;
+    }
+    return nullptr;
+}
+
+EditorControls editorControls(const FormControls& form) { return {form.GroupBox2, form.Memo1, form.Edit1, form.Memo2}; }
+
+SceneControls sceneControls(const FormControls& form) { return {form.IMAGE0, form.Label2, form.Gauge1, form.Gauge2}; }
+
+AccessibleControls accessibleControls(const FormControls& form)
+{
+    return {
+        .scene = sceneControls(form),
+        .decorations = {form.Label1, form.Label3, form.Label4, form.Label5, form.Label6, form.Label7, form.Label8},
+        .letterKeys = letterButtons(form),
+        .editorIcons = {form.Image17, form.Image18, form.Image16},
+        .wordCount = form.SpinEdit1,
+        .words = form.Memo1,
+        .fileName = form.Edit1,
+        .help = form.Memo2,
+    };
 }
 
 } // namespace ui
-
-void TForm1::message(game::MessageKind kind, std::string_view text, std::string_view word)
-{
-    ui::showModel(m_form, m_game.model(), difficulty()); // the player sees exactly what the rules have set so far
-    const ui::BoxKind box = kind == game::MessageKind::Warning       ? ui::BoxKind::Warning
-                            : kind == game::MessageKind::Information ? ui::BoxKind::Information
-                                                                     : ui::BoxKind::Custom;
-    m_boxes->show(ui::messageDialog(box, unicode(shownMessage(text, word))));
-}
-
-QAction* TForm1::categoryItem(game::Category category) const
-{
-    switch (category) {
-    case game::Category::Words: return m_form.Slova1;
-    case game::Category::Cities: return m_form.Msta1;
-    case game::Category::Names: return m_form.Jmna1;
-    case game::Category::Computers: return m_form.Pota1;
-    case game::Category::Nature: return m_form.Faunaaflra1;
-    case game::Category::Custom: return m_form.Vlastn1;
-    case game::Category::Proverbs: return m_form.Pslov1;
-    }
-    return nullptr;
-}
-
-QAction* TForm1::difficultyItem(game::Difficulty difficulty) const
-{
-    switch (difficulty) {
-    case game::Difficulty::TwoMisses: return m_form.Prolidskslovnk1;
-    case game::Difficulty::SevenMisses: return m_form.Prognie1;
-    case game::Difficulty::ElevenMisses: return m_form.Prodti1;
-    case game::Difficulty::FifteenMisses: return m_form.Obtnost1;
-    }
-    return nullptr;
-}
-
-bool TForm1::isChecked(game::Category category) const { return categoryItem(category)->isChecked(); }
-
-// The commands keep exactly one difficulty checked.
-game::Difficulty TForm1::difficulty() const
-{
-    for (auto difficulty :
-         {game::Difficulty::TwoMisses, game::Difficulty::SevenMisses, game::Difficulty::FifteenMisses})
-        if (difficultyItem(difficulty)->isChecked())
-            return difficulty;
-    return game::Difficulty::ElevenMisses;
-}
-
-bool TForm1::soundsOn() const { return m_form.Zvuky1->isChecked(); }
-
-// The whole number in the spin edit's text, also while the player is still typing it (a
-// run of digits too long for an int reads as its limit); 1, the minimum, for any other text.
-int TForm1::wordCount() const { return m_form.SpinEdit1->typedValue(); }
-
-void TForm1::checkCategory(game::Category category)
-{
-    for (const game::CategoryInfo& other : game::Categories)
-        categoryItem(other.category)->setChecked(other.category == category);
-}

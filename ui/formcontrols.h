@@ -3,6 +3,11 @@
 // them: one list of class and name, from which the window's struct of controls is made and
 // against which each layout's generated form class is checked when its set-up compiles.
 // What each name means for the player: ui/FORM-NAMES.md.
+#include <array>
+#include <string_view>
+
+#include "game/keys.h"
+
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -18,6 +23,22 @@ class GaugeWidget;
 class Memo;
 class Picture;
 class SpinEdit;
+
+// The 33 letter keys, each as its control (class and name), in the order of the rules'
+// table of keys (game::LetterKeys, held against this list below). The form's list takes
+// them in; the window makes from them each key's handler, its connection and its button.
+// clang-format off
+#define TRAPELKA_LETTER_KEYS(KEY)                                                                  \
+    KEY(QPushButton, A) KEY(QPushButton, B) KEY(QPushButton, C) KEY(QPushButton, CW)               \
+    KEY(QPushButton, D) KEY(QPushButton, DW) KEY(QPushButton, E) KEY(QPushButton, F)               \
+    KEY(QPushButton, G) KEY(QPushButton, H) KEY(QPushButton, I) KEY(QPushButton, J)                \
+    KEY(QPushButton, K) KEY(QPushButton, l) KEY(QPushButton, M) KEY(QPushButton, N)                \
+    KEY(QPushButton, NW) KEY(QPushButton, O) KEY(QPushButton, P) KEY(QPushButton, Q)               \
+    KEY(QPushButton, R) KEY(QPushButton, RW) KEY(QPushButton, S) KEY(QPushButton, SW)              \
+    KEY(QPushButton, T) KEY(QPushButton, TW) KEY(QPushButton, U) KEY(QPushButton, V)               \
+    KEY(QPushButton, W) KEY(QPushButton, X) KEY(QPushButton, Y) KEY(QPushButton, Z)                \
+    KEY(QPushButton, ZW)
+// clang-format on
 
 // Every object of the form: its class and its name.
 // clang-format off
@@ -35,16 +56,8 @@ class SpinEdit;
     CONTROL(SpinEdit, SpinEdit1) CONTROL(QPushButton, Button1) CONTROL(QGroupBox, GroupBox2)        \
     CONTROL(Memo, Memo1) CONTROL(QLineEdit, Edit1) CONTROL(QFrame, Panel1) CONTROL(QFrame, Panel2)  \
     CONTROL(QFrame, Panel3) CONTROL(QPushButton, Button2) CONTROL(QGroupBox, GroupBox3)             \
-    CONTROL(QPlainTextEdit, Memo2) CONTROL(QPushButton, Button3) CONTROL(QPushButton, A)            \
-    CONTROL(QPushButton, B) CONTROL(QPushButton, C) CONTROL(QPushButton, CW) CONTROL(QPushButton, D)\
-    CONTROL(QPushButton, DW) CONTROL(QPushButton, E) CONTROL(QPushButton, F) CONTROL(QPushButton, G)\
-    CONTROL(QPushButton, H) CONTROL(QPushButton, I) CONTROL(QPushButton, J) CONTROL(QPushButton, K) \
-    CONTROL(QPushButton, l) CONTROL(QPushButton, M) CONTROL(QPushButton, N) CONTROL(QPushButton, NW)\
-    CONTROL(QPushButton, O) CONTROL(QPushButton, P) CONTROL(QPushButton, Q) CONTROL(QPushButton, R) \
-    CONTROL(QPushButton, RW) CONTROL(QPushButton, S) CONTROL(QPushButton, SW)                       \
-    CONTROL(QPushButton, T) CONTROL(QPushButton, TW) CONTROL(QPushButton, U) CONTROL(QPushButton, V)\
-    CONTROL(QPushButton, W) CONTROL(QPushButton, X) CONTROL(QPushButton, Y) CONTROL(QPushButton, Z) \
-    CONTROL(QPushButton, ZW) CONTROL(QMenu, Soubor1) CONTROL(QMenu, Hra1) CONTROL(QMenu, Obtnost2)  \
+    CONTROL(QPlainTextEdit, Memo2) CONTROL(QPushButton, Button3) TRAPELKA_LETTER_KEYS(CONTROL)      \
+    CONTROL(QMenu, Soubor1) CONTROL(QMenu, Hra1) CONTROL(QMenu, Obtnost2)                        \
     CONTROL(QMenu, Npovda1) CONTROL(QAction, Odzatku1) CONTROL(QAction, Vytvoitvlastn1)             \
     CONTROL(QAction, N1) CONTROL(QAction, Zvuky1) CONTROL(QAction, Hudba1) CONTROL(QAction, N2)     \
     CONTROL(QAction, Konec1) CONTROL(QAction, Slova1) CONTROL(QAction, Msta1)                       \
@@ -63,6 +76,38 @@ struct FormControls {
     TRAPELKA_FORM_CONTROLS(TRAPELKA_FORM_CONTROL_MEMBER)
 #undef TRAPELKA_FORM_CONTROL_MEMBER
 };
+
+// Each letter key's index in the table of keys, by its button's name: KeyIndex::CW.
+struct KeyIndex {
+#define TRAPELKA_KEY_INDEX(type, name) name,
+    enum : int { TRAPELKA_LETTER_KEYS(TRAPELKA_KEY_INDEX) Count };
+#undef TRAPELKA_KEY_INDEX
+};
+
+// The letter keys' names in the order of the list, as the rules' table names them.
+inline constexpr std::string_view LetterKeyNames[] = {
+#define TRAPELKA_KEY_NAME(type, name) #name,
+    TRAPELKA_LETTER_KEYS(TRAPELKA_KEY_NAME)
+#undef TRAPELKA_KEY_NAME
+};
+
+static_assert(KeyIndex::Count == game::KeyCount, "the window has as many letter keys as the rules");
+static_assert(
+    [] {
+        for (int i = 0; i < game::KeyCount; ++i)
+            if (LetterKeyNames[i] != game::LetterKeys[i].name)
+                return false;
+        return true;
+    }(),
+    "the window's letter keys stand in the order of the rules' table of keys, under its names");
+
+// The 33 letter buttons in the order of the table of keys.
+inline std::array<QPushButton*, KeyIndex::Count> letterButtons(const FormControls& form)
+{
+#define TRAPELKA_KEY_BUTTON(type, name) form.name,
+    return {TRAPELKA_LETTER_KEYS(TRAPELKA_KEY_BUTTON)};
+#undef TRAPELKA_KEY_BUTTON
+}
 
 // Builds `window` from the form description of the layout the program carries and returns
 // its controls. Defined once per layout (ui/formsetup.cpp), the one source that differs

@@ -15,7 +15,6 @@
 
 #include <exception>
 
-#include "game/keys.h"
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/formbinding.h"
@@ -27,20 +26,6 @@
 #include "words/editorfile.h"
 #include "words/errors.h"
 
-namespace {
-
-// The keys' handlers in the order of the table of keys.
-constexpr std::array<void (TForm1::*)(), game::KeyCount> KeyHandlers{
-    &TForm1::AClick, &TForm1::BClick,  &TForm1::CClick,  &TForm1::CWClick, &TForm1::DClick,  &TForm1::DWClick,
-    &TForm1::EClick, &TForm1::FClick,  &TForm1::GClick,  &TForm1::HClick,  &TForm1::IClick,  &TForm1::JClick,
-    &TForm1::KClick, &TForm1::lClick,  &TForm1::MClick,  &TForm1::NClick,  &TForm1::NWClick, &TForm1::OClick,
-    &TForm1::PClick, &TForm1::QClick,  &TForm1::RClick,  &TForm1::RWClick, &TForm1::SClick,  &TForm1::SWClick,
-    &TForm1::TClick, &TForm1::TWClick, &TForm1::UClick,  &TForm1::VClick,  &TForm1::WClick,  &TForm1::XClick,
-    &TForm1::YClick, &TForm1::ZClick,  &TForm1::ZWClick,
-};
-
-} // namespace
-
 TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, std::unique_ptr<ui::SoundInterface> sound, game::Random::Clock clock,
                QWidget* parent)
     : QMainWindow(parent), m_sound(std::move(sound)), m_boxes(std::move(boxes)), m_random(std::move(clock)),
@@ -48,6 +33,7 @@ TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, std::unique_ptr<ui::SoundInterf
 {
     ui::installFontSubstitutes();
     m_form = ui::setUpForm(*this);
+    m_editor.emplace(*this, ui::editorControls(m_form));
     applyFormProperties();
     ui::applyLook(*this);
 
@@ -62,8 +48,9 @@ TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, std::unique_ptr<ui::SoundInterf
     setWindowIcon(ui::windowIcon());
     loadHelpText();
     connectHandlers();
-    ui::describeForAccessibility(m_form);
-    ui::updateAccessibleState(m_form, m_game.model(), difficulty());
+    ui::describeForAccessibility(ui::accessibleControls(m_form));
+    m_accessibility.emplace(ui::sceneControls(m_form));
+    m_accessibility->update(m_game.model(), difficulty());
     m_form.A->setFocus();
 
     // The media players open their starting files once the window is built.
@@ -120,9 +107,9 @@ void TForm1::applyFormProperties()
 void TForm1::connectHandlers()
 {
     // Each key's handler guards itself.
-    const std::array<QPushButton*, game::KeyCount> keys = ui::letterButtons(m_form);
-    for (int i = 0; i < game::KeyCount; ++i)
-        connect(keys[i], &QPushButton::clicked, this, KeyHandlers[i]);
+#define TRAPELKA_KEY_CONNECTION(type, name) connect(m_form.name, &QPushButton::clicked, this, &TForm1::name##Click);
+    TRAPELKA_LETTER_KEYS(TRAPELKA_KEY_CONNECTION)
+#undef TRAPELKA_KEY_CONNECTION
     const auto onClick = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
         connect(sender, signal, this, [this, handler] { guarded([=, this] { (this->*handler)(); }); });
     };
@@ -259,55 +246,35 @@ void TForm1::updateDefaultFrames(QWidget* focused)
         button->setDefault(!focusedButton || button == focusedButton);
 }
 
+void TForm1::showModel()
+{
+    ui::showModel(m_form, m_game.model());
+    m_accessibility->update(m_game.model(), difficulty());
+}
+
 // No exception crosses Qt's frames: every handler runs in here.
 void TForm1::guarded(const std::function<void()>& handler)
 {
     try {
         handler();
-        ui::showModel(m_form, m_game.model(), difficulty());
+        showModel();
     } catch (const std::exception& error) {
-        ui::showModel(m_form, m_game.model(), difficulty());
+        showModel();
         m_boxes->show(ui::errorBox(QString::fromUtf8(error.what())));
     }
 }
 
 void TForm1::FormActivate() { m_game.startPuzzle(); }
 
-void TForm1::letterClick(std::string_view key)
+// Each program carries its own line breaks of the help text under the same name.
+void TForm1::loadHelpText()
 {
-    guarded([this, key] { m_game.guess(game::keyIndex(key)); });
+    QFile file(QStringLiteral(":/help/navod.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    // The file ends its last line with a line end; the memo shows no empty line after it.
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    m_form.Memo2->setPlainText(text);
 }
-
-void TForm1::AClick() { letterClick("A"); }
-void TForm1::BClick() { letterClick("B"); }
-void TForm1::CClick() { letterClick("C"); }
-void TForm1::CWClick() { letterClick("CW"); }
-void TForm1::DClick() { letterClick("D"); }
-void TForm1::DWClick() { letterClick("DW"); }
-void TForm1::EClick() { letterClick("E"); }
-void TForm1::FClick() { letterClick("F"); }
-void TForm1::GClick() { letterClick("G"); }
-void TForm1::HClick() { letterClick("H"); }
-void TForm1::IClick() { letterClick("I"); }
-void TForm1::JClick() { letterClick("J"); }
-void TForm1::KClick() { letterClick("K"); }
-void TForm1::lClick() { letterClick("l"); }
-void TForm1::MClick() { letterClick("M"); }
-void TForm1::NClick() { letterClick("N"); }
-void TForm1::NWClick() { letterClick("NW"); }
-void TForm1::OClick() { letterClick("O"); }
-void TForm1::PClick() { letterClick("P"); }
-void TForm1::QClick() { letterClick("Q"); }
-void TForm1::RClick() { letterClick("R"); }
-void TForm1::RWClick() { letterClick("RW"); }
-void TForm1::SClick() { letterClick("S"); }
-void TForm1::SWClick() { letterClick("SW"); }
-void TForm1::TClick() { letterClick("T"); }
-void TForm1::TWClick() { letterClick("TW"); }
-void TForm1::UClick() { letterClick("U"); }
-void TForm1::VClick() { letterClick("V"); }
-void TForm1::WClick() { letterClick("W"); }
-void TForm1::XClick() { letterClick("X"); }
-void TForm1::YClick() { letterClick("Y"); }
-void TForm1::ZClick() { letterClick("Z"); }
-void TForm1::ZWClick() { letterClick("ZW"); }

@@ -8,10 +8,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/game.h"
 #include "game/random.h"
+#include "ui/accessibility.h"
 #include "ui/editorpanel.h"
 #include "ui/filechooser.h"
 #include "ui/formcontrols.h"
@@ -39,15 +41,13 @@ public:
     // The activation event's handler: starts a puzzle.
     void FormActivate();
 
-    // Letter keys; each button is connected to the handler named after it.
-    // clang-format off
-    void AClick(); void BClick(); void CClick(); void CWClick(); void DClick(); void DWClick();
-    void EClick(); void FClick(); void GClick(); void HClick(); void IClick(); void JClick();
-    void KClick(); void lClick(); void MClick(); void NClick(); void NWClick(); void OClick();
-    void PClick(); void QClick(); void RClick(); void RWClick(); void SClick(); void SWClick();
-    void TClick(); void TWClick(); void UClick(); void VClick(); void WClick(); void XClick();
-    void YClick(); void ZClick(); void ZWClick();
+    // Letter keys: AClick, BClick, ... ZWClick, one for each key of the list, connected to
+    // the button named after it.
+#define TRAPELKA_KEY_HANDLER(type, name) void name##Click();
+    TRAPELKA_LETTER_KEYS(TRAPELKA_KEY_HANDLER)
+#undef TRAPELKA_KEY_HANDLER
 
+    // clang-format off
     // Menu "Soubor".
     void Odzatku1Click();
     void Vytvoitvlastn1Click();
@@ -81,6 +81,8 @@ private:
     // Runs a handler with the window's error guard: an error that leaves it is shown in
     // the error box and the program goes on; either way the controls are brought up to date.
     void guarded(const std::function<void()>& handler);
+    // Shows the rules' model in the controls and tells assistive technology what changed.
+    void showModel();
 
     // game::Host, answered from the form's controls.
     void message(game::MessageKind kind, std::string_view text, std::string_view word) override;
@@ -91,13 +93,12 @@ private:
     bool soundsOn() const override;
     int wordCount() const override;
 
-    QAction* categoryItem(game::Category category) const;
-    QAction* difficultyItem(game::Difficulty difficulty) const;
     void applyFormProperties();
     void connectHandlers();
-    // The common body of the letter keys' handlers. It guards itself: the keys' handlers are
-    // connected straight to the buttons, and no exception may pass Qt's frames.
-    void letterClick(std::string_view key);
+    // The common body of the letter keys' handlers: a guess of the key at `index` in the
+    // table of keys. It guards itself: the keys' handlers are connected straight to the
+    // buttons, and no exception may pass Qt's frames.
+    void letterClick(int index);
     // Checks the category's menu item and clears the others.
     void checkCategory(game::Category category);
     void chooseCategory(game::Category category);
@@ -116,5 +117,7 @@ private:
     QList<QPushButton*> m_pushButtons; // in creation order
     bool m_activated = false;
     ui::FileChooser m_openDialog1{*this, "OpenDialog1", ui::FileChooser::Purpose::Open}; // of "Vlastní"
-    ui::EditorPanel m_editor{*this, m_form};
+    // Made once the controls exist.
+    std::optional<ui::EditorPanel> m_editor;
+    std::optional<ui::AccessibleState> m_accessibility;
 };

@@ -480,7 +480,7 @@ private slots:
 
         game::Model model;
         model.sunTop = 273;
-        ui::showModel(f(), model, game::Difficulty::ElevenMisses);
+        ui::showModel(f(), model);
         image = scene();
         const QRect sun = f().Image12->geometry();
         QVERIFY(countColour(image, QRect(sun.x(), 273, sun.width(), 27), Sun) > 100);
@@ -504,12 +504,12 @@ private slots:
         game::Model model;
         for (int k = 1; k <= part; ++k)
             model.parts[k] = true;
-        ui::showModel(f(), model, game::Difficulty::FifteenMisses);
+        ui::showModel(f(), model);
         const QRect area = fx.w->findChild<QLabel*>(patch)->geometry();
         QImage image = scene();
         QVERIFY(countColour(image, area, Sky) < area.width() * area.height());
         model.patches[game::OverPart8 + (part - 8)] = true;
-        ui::showModel(f(), model, game::Difficulty::FifteenMisses);
+        ui::showModel(f(), model);
         image = scene();
         QCOMPARE(countColour(image, area, Sky), area.width() * area.height());
     }
@@ -519,13 +519,13 @@ private slots:
         game::Model model;
         for (int k = 1; k <= 11; ++k)
             model.parts[k] = true;
-        ui::showModel(f(), model, game::Difficulty::ElevenMisses);
+        ui::showModel(f(), model);
         const QRect man = f().Image11->geometry();
         QCOMPARE(man.width(), 35);
         const QRect right(man.x() + 35, man.y(), 42, man.height());
         QCOMPARE(countColour(scene(), right, Red), 0);
         model.lastPartWidth = 77;
-        ui::showModel(f(), model, game::Difficulty::ElevenMisses);
+        ui::showModel(f(), model);
         QVERIFY(countColour(scene(), right, Red) > 20);
     }
 

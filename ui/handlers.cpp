@@ -1,15 +1,31 @@
-// The menu commands that change settings, restart or end the game, and the panels; the
-// window's side of its sound: the cues, the music and the one-time sound set-up.
+// The window's commands: the letter keys, the menus, the buttons and the editor panel's
+// icons, each handler named after its control.
 #include <QAction>
 #include <QFile>
 #include <QGroupBox>
-#include <QPlainTextEdit>
 
-#include "game/cues.h"
+#include "ui/formbinding.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
 #include "ui/version.h"
 #include "words/cp1250.h"
+#include "words/wordfile.h"
+
+void TForm1::letterClick(int index)
+{
+    guarded([this, index] { m_game.guess(index); });
+}
+
+#define TRAPELKA_KEY_HANDLER(type, name) \
+    void TForm1::name##Click() { letterClick(ui::KeyIndex::name); }
+TRAPELKA_LETTER_KEYS(TRAPELKA_KEY_HANDLER)
+#undef TRAPELKA_KEY_HANDLER
+
+void TForm1::checkCategory(game::Category category)
+{
+    for (const game::CategoryInfo& other : game::Categories)
+        ui::categoryItem(m_form, other.category)->setChecked(other.category == category);
+}
 
 // The window's title names the category chosen.
 void TForm1::chooseCategory(game::Category category)
@@ -24,9 +40,8 @@ void TForm1::chooseDifficulty(game::Difficulty difficulty)
 {
     if (m_game.difficultyLocked())
         return;
-    for (auto other : {game::Difficulty::FifteenMisses, game::Difficulty::ElevenMisses, game::Difficulty::SevenMisses,
-                       game::Difficulty::TwoMisses})
-        difficultyItem(other)->setChecked(other == difficulty);
+    for (const game::DifficultyInfo& other : game::Difficulties)
+        ui::difficultyItem(m_form, other.difficulty)->setChecked(other.difficulty == difficulty);
 }
 
 void TForm1::Slova1Click() { chooseCategory(game::Category::Words); }
@@ -35,6 +50,19 @@ void TForm1::Jmna1Click() { chooseCategory(game::Category::Names); }
 void TForm1::Pota1Click() { chooseCategory(game::Category::Computers); }
 void TForm1::Pslov1Click() { chooseCategory(game::Category::Proverbs); }
 void TForm1::Faunaaflra1Click() { chooseCategory(game::Category::Nature); }
+
+// Loads a word file for the game. The category switches and the caption names the file
+// before the file is read, so a failed read leaves "Vlastní" chosen with no entries.
+void TForm1::Vlastn1Click()
+{
+    const QString name = m_openDialog1.choose();
+    if (name.isEmpty())
+        return;
+    checkCategory(game::Category::Custom);
+    m_custom.count = 0;
+    setWindowTitle(QStringLiteral("Trapelka - ") + name);
+    words::loadWordFile(QFile::encodeName(name).toStdString(), m_custom);
+}
 
 void TForm1::Obtnost1Click() { chooseDifficulty(game::Difficulty::FifteenMisses); }
 void TForm1::Prodti1Click() { chooseDifficulty(game::Difficulty::ElevenMisses); }
@@ -54,16 +82,6 @@ void TForm1::Hudba1Click()
     m_form.Hudba1->setChecked(!playing);
 }
 
-void TForm1::setUpSound() { m_sound->setUp(); }
-
-// The cue's file is drawn here, from the clock of the request; a cue without a file plays nothing.
-void TForm1::cue(game::Cue cue)
-{
-    const int file = game::cueFileIndex(cue, m_random);
-    if (file >= 0)
-        m_sound->playCue(static_cast<std::size_t>(file));
-}
-
 void TForm1::Kolikslovbudehdat1Click() { m_form.GroupBox1->show(); }
 
 void TForm1::Button1Click()
@@ -80,7 +98,7 @@ void TForm1::Konec1Click()
     close();
 }
 
-void TForm1::Vytvoitvlastn1Click() { m_editor.show(); }
+void TForm1::Vytvoitvlastn1Click() { m_editor->show(); }
 
 void TForm1::Nvod1Click()
 {
@@ -96,15 +114,7 @@ void TForm1::About1Click()
         ui::messageDialog(ui::BoxKind::Information, QStringLiteral("Trapelka, verze ") + QLatin1String(ui::Version)));
 }
 
-// Each program carries its own line breaks of the help text under the same name.
-void TForm1::loadHelpText()
-{
-    QFile file(QStringLiteral(":/help/navod.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    // The file ends its last line with a line end; the memo shows no empty line after it.
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    m_form.Memo2->setPlainText(text);
-}
+void TForm1::Panel1Click() { m_editor->open(); }
+void TForm1::Panel2Click() { m_editor->chooseFont(); }
+void TForm1::Panel3Click() { m_editor->save(); }
+void TForm1::Button2Click() { m_editor->hide(); }
