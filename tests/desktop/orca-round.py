@@ -142,18 +142,25 @@ def press(accessible):
 
 
 def activate(title):
-    """Makes the window the active one, which the keyboard goes to, asking the window
-    manager again every few seconds, as a player clicks it once more."""
+    """Makes the window the active one, which the keyboard goes to, as the window manager
+    and the game itself see it, asking the window manager again every few seconds."""
     asked = 0.0
 
     def active():
         nonlocal asked
         shown = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True, text=True)
-        if shown.stdout.strip() == title:
+        frame = next((w for w in game_application() if w.name == title), None)
+        if shown.stdout.strip() == title and frame is not None and fresh_state(frame).contains(pyatspi.STATE_ACTIVE):
             return True
         if time.monotonic() >= asked:
-            subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Trapelka - ", "windowactivate"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # A window that the window manager already holds active is taken away from
+            # the keyboard first, as a player switches away and back.
+            found = subprocess.run(["xdotool", "search", "--name", "^Trapelka - "],
+                                   capture_output=True, text=True).stdout.split()
+            for window in found[:1]:
+                if shown.stdout.strip() == title:
+                    subprocess.run(["xdotool", "windowminimize", "--sync", window], stderr=subprocess.DEVNULL)
+                subprocess.run(["xdotool", "windowactivate", window], stderr=subprocess.DEVNULL)
             asked = time.monotonic() + 3
         return False
     wait_for("the window %r active" % title, active)
