@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "ui/accessibletext.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/memo.h"
 #include "ui/widgets/picture.h"
@@ -109,7 +110,7 @@ public:
 
 // The mask reads as static text with the name "Hledané slovo" and the mask itself as
 // its text, which cannot be selected or edited.
-class MaskAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class MaskAccessible : public QAccessibleWidget, public ui::BoundedTextInterface {
 public:
     explicit MaskAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -172,6 +173,10 @@ public:
                 return offset;
         return -1;
     }
+
+protected:
+    // Each "?" stands for a hidden letter.
+    ui::TextPunctuation punctuation() const override { return ui::TextPunctuation::HiddenLetters; }
 
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
@@ -243,6 +248,7 @@ void describeForAccessibility(const AccessibleControls& controls)
     controls.words->setAccessibleDescription(QStringLiteral("Jedno slovo na řádek, velkými písmeny"));
     controls.fileName->setAccessibleName(QStringLiteral("Soubor se slovy"));
     controls.help->setAccessibleName(QStringLiteral("Nápověda"));
+    boundTextFields({controls.fileName, controls.wordCount, controls.words, controls.help});
 }
 
 void AccessibleState::update(const game::Model& model, game::Difficulty difficulty)

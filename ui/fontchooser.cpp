@@ -47,6 +47,8 @@ QIcon swatch(QRgb rgb)
 
 } // namespace
 
+FontChooser::~FontChooser() = default;
+
 FontChooser::FontChooser(QWidget* parent, const QColor& textColour)
     : QDialog(parent), m_fonts(new QFontDialog(this)), m_colours(new QComboBox(this)), m_colour(textColour)
 {
@@ -54,6 +56,12 @@ FontChooser::FontChooser(QWidget* parent, const QColor& textColour)
     // The toolkit's font dialog as a part of this one, without buttons of its own.
     m_fonts->setWindowFlags(Qt::Widget);
     m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    // Its own OK and Cancel, which it only hides, leave the dialog's tree, where assistive
+    // technology would still find them to press; they go with this dialog.
+    if (auto* ownButtons = m_fonts->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+        ownButtons->setParent(nullptr);
+        m_ownButtons.reset(ownButtons);
+    }
     m_fonts->setSizeGripEnabled(false);
     if (m_fonts->layout())
         m_fonts->layout()->setContentsMargins(0, 0, 0, 0);

@@ -5,7 +5,10 @@
 #include <QDialog>
 #include <QFont>
 
+#include <memory>
+
 class QComboBox;
+class QDialogButtonBox;
 class QFontDialog;
 
 namespace ui {
@@ -16,6 +19,7 @@ class FontChooser : public QDialog {
 public:
     // Offers the window's small regular font and `textColour` until the player chooses.
     FontChooser(QWidget* parent, const QColor& textColour);
+    ~FontChooser() override;
 
     // Shows the font and the colour chosen last (what was picked and then cancelled is
     // forgotten); true when the player took the ones shown, which font() and colour() then give.
@@ -29,6 +33,8 @@ protected:
 
 private:
     QFontDialog* m_fonts;
+    // The toolkit's own OK and Cancel, out of the dialog's tree.
+    std::unique_ptr<QDialogButtonBox> m_ownButtons;
     QComboBox* m_colours;
     QFont m_font;
     QColor m_colour; // offered at the next choice

@@ -8,6 +8,7 @@
 #include "tests/ui/windowfixture.h"
 #include "ui/accessibility.h"
 #include "ui/widgets/gauge.h"
+#include "ui/widgets/memo.h"
 #include "ui/widgets/picture.h"
 
 namespace {
@@ -36,6 +37,21 @@ public:
         return false;
     }
 };
+
+// The controls under `iface` that offer to be pressed while the player cannot see them.
+QStringList hiddenPressables(QAccessibleInterface* iface, const QString& path = {})
+{
+    QStringList found;
+    const QString here = path + QLatin1Char('/') + iface->text(QAccessible::Name);
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    if (actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction())
+        && iface->state().invisible)
+        found << here;
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* child = iface->child(i))
+            found << hiddenPressables(child, here);
+    return found;
+}
 
 } // namespace
 
@@ -236,6 +252,26 @@ private slots:
         QCOMPARE(watcher.shown, 0); // the press is queued, the caller is not held up
         QTRY_COMPARE(watcher.shown, 1);
         QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The toolkit's font choice keeps an OK and a Cancel of its own, which the dialog
+    // never shows; pressed, the hidden OK would empty the dialog.
+    void theFontDialogOffersOnlyTheButtonsItShows()
+    {
+        f().Vytvoitvlastn1->trigger();
+        QStringList hidden;
+        QStringList shownButtons;
+        const bool answered = wintest::answerFont(
+            f().Memo1->font(), false, [&] { wintest::Window::click(f().Image18); },
+            [&](QDialog* dialog) {
+                hidden = hiddenPressables(accessible(dialog));
+                for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                    if (button->isVisible())
+                        shownButtons << button->text().remove(QLatin1Char('&'));
+            });
+        QVERIFY(answered);
+        QCOMPARE(shownButtons.size(), 2);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
     }
 
     void thePanelsAndTheirFieldsAreNamed()
