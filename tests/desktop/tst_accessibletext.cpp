@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "tests/support/testentry.h"
 #include "tests/ui/windowfixture.h"
@@ -360,7 +361,7 @@ private slots:
         text->setSelection(0, 0, 1);
         int start = 0, end = 0;
         text->selection(0, &start, &end);
-        QCOMPARE(QPair(start, end), QPair(0, 1));
+        QCOMPARE(std::make_pair(start, end), std::make_pair(0, 1));
         box->editableTextInterface()->replaceText(0, 1, QStringLiteral("3"));
         QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("32"));
 
