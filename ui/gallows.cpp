@@ -1,17 +1,15 @@
 #include "ui/gallows.h"
 
-#include <QActionGroup>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 
 #include <exception>
 
@@ -22,7 +20,6 @@
 #include "ui/style.h"
 #include "ui/widgets/memo.h"
 #include "ui/widgets/picture.h"
-#include "words/cp1250.h"
 #include "words/editorfile.h"
 #include "words/errors.h"
 
