@@ -17,6 +17,7 @@
 #include "ui/fonts.h"
 #include "ui/formbinding.h"
 #include "ui/messages.h"
+#include "ui/soundinterface.h"
 #include "ui/style.h"
 #include "ui/widgets/memo.h"
 #include "ui/widgets/picture.h"
