@@ -22,6 +22,7 @@
 #include "tests/support/recordedboxes.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
+#include "ui/windowsound.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     int boxes = 0;
-    auto window = std::make_unique<TForm1>(testsupport::boxesTo([&boxes](const ui::BoxRequest&) { ++boxes; }));
+    auto window = std::make_unique<TForm1>(testsupport::boxesTo([&boxes](const ui::BoxRequest&) { ++boxes; }),
+                                           std::make_unique<ui::WindowSound>());
     window->show();
     const wintest::Controls form = wintest::Controls::find(*window);
     bench::waitForTheFirstPuzzle(form);

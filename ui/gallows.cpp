@@ -1,17 +1,15 @@
 #include "ui/gallows.h"
 
-#include <QActionGroup>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 
 #include <exception>
 
@@ -19,10 +17,10 @@
 #include "ui/fonts.h"
 #include "ui/formbinding.h"
 #include "ui/messages.h"
+#include "ui/soundinterface.h"
 #include "ui/style.h"
 #include "ui/widgets/memo.h"
 #include "ui/widgets/picture.h"
-#include "words/cp1250.h"
 #include "words/editorfile.h"
 #include "words/errors.h"
 

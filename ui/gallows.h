@@ -18,12 +18,14 @@
 #include "ui/filechooser.h"
 #include "ui/formcontrols.h"
 #include "ui/messages.h"
-#include "ui/soundinterface.h"
-#include "ui/windowsound.h"
 #include "words/wordfile.h"
 
 class QAction;
 class QPushButton;
+
+namespace ui {
+class SoundInterface;
+}
 
 class TForm1 : public QMainWindow, private game::Host {
     Q_OBJECT
@@ -33,8 +35,7 @@ public:
     // throws sound::EMCIDeviceError when a starting sound file cannot be opened. Every
     // message, error and About box goes to `boxes`; every cue and the music to `sound`;
     // every puzzle start and cue re-seeds the random generator from `clock`.
-    explicit TForm1(std::unique_ptr<ui::Boxes> boxes = std::make_unique<ui::ScreenBoxes>(),
-                    std::unique_ptr<ui::SoundInterface> sound = std::make_unique<ui::WindowSound>(),
+    explicit TForm1(std::unique_ptr<ui::Boxes> boxes, std::unique_ptr<ui::SoundInterface> sound,
                     game::Random::Clock clock = game::utcMillisecondsOfDay, QWidget* parent = nullptr);
     ~TForm1() override;
 

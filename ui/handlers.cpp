@@ -7,6 +7,7 @@
 #include "ui/formbinding.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
+#include "ui/soundinterface.h"
 #include "ui/version.h"
 #include "words/cp1250.h"
 #include "words/wordfile.h"

@@ -6,6 +6,7 @@
 #include "ui/formbinding.h"
 #include "ui/gallows.h"
 #include "ui/messages.h"
+#include "ui/soundinterface.h"
 #include "ui/widgets/spinedit.h"
 #include "words/cp1250.h"
 

@@ -133,74 +133,91 @@ void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
 void LookStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const
 {
-    if (element == CE_PushButtonBevel) {
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
-            QRect face = button->rect;
-            const bool sunken = button->state & (State_Sunken | State_On);
-            painter->save();
-            if (button->features & QStyleOptionButton::DefaultButton) {
-                // The default frame: one black pixel round the whole key.
-                painter->setPen(DarkShadow);
-                painter->drawRect(face.adjusted(0, 0, -1, -1));
-                face.adjust(1, 1, -1, -1);
-            }
-            drawBevel(painter, face, button->palette.color(QPalette::Button), sunken);
-            painter->restore();
-            return;
-        }
-    }
-    if (element == CE_PushButtonLabel) {
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
-            QProxyStyle::drawControl(element, button, painter, widget);
-            if (button->state & State_HasFocus) {
-                QStyleOptionFocusRect focus;
-                focus.QStyleOption::operator=(*button);
-                focus.rect = button->rect.adjusted(3, 3, -3, -3);
-                drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
-            }
-            return;
-        }
-    }
-    if (element == CE_PushButton) {
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
-            drawControl(CE_PushButtonBevel, button, painter, widget);
-            QStyleOptionButton label = *button;
-            label.rect = subElementRect(SE_PushButtonContents, button, widget);
-            drawControl(CE_PushButtonLabel, &label, painter, widget);
-            return;
-        }
-    }
-    if (element == CE_MenuItem) {
-        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
-            if (item->checkType == QStyleOptionMenuItem::NotCheckable) {
-                QProxyStyle::drawControl(element, option, painter, widget);
-                return;
-            }
-            // Drawn as a plain item, then a check mark, not a box, when it is checked.
-            QStyleOptionMenuItem plain = *item;
-            plain.checkType = QStyleOptionMenuItem::NotCheckable;
-            plain.checked = false;
-            QProxyStyle::drawControl(element, &plain, painter, widget);
-            if (item->checked) {
-                const bool selected = item->state & State_Selected;
-                const QColor color = item->palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-                const int size = 7;
-                const int x = item->rect.left() + 8;
-                const int y = item->rect.center().y() - 1;
-                painter->save();
-                painter->setRenderHint(QPainter::Antialiasing, false);
-                painter->setPen(QPen(color, 1));
-                for (int k = 0; k < 3; ++k) {
-                    // A tick two steps down and four up, three pixels thick.
-                    painter->drawLine(x, y - 1 + k, x + 2, y + 1 + k);
-                    painter->drawLine(x + 2, y + 1 + k, x + size - 1, y - 4 + k);
-                }
-                painter->restore();
-            }
-            return;
-        }
+    switch (element) {
+    case CE_PushButton:
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+            return drawButton(*button, painter, widget);
+        break;
+    case CE_PushButtonBevel:
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+            return drawButtonBevel(*button, painter);
+        break;
+    case CE_PushButtonLabel:
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+            return drawButtonLabel(*button, painter, widget);
+        break;
+    case CE_MenuItem:
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option))
+            return drawMenuItem(*item, painter, widget);
+        break;
+    default: break;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+// The face, then the label inside the face's contents.
+void LookStyle::drawButton(const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const
+{
+    drawControl(CE_PushButtonBevel, &button, painter, widget);
+    QStyleOptionButton label = button;
+    label.rect = subElementRect(SE_PushButtonContents, &button, widget);
+    drawControl(CE_PushButtonLabel, &label, painter, widget);
+}
+
+void LookStyle::drawButtonBevel(const QStyleOptionButton& button, QPainter* painter) const
+{
+    QRect face = button.rect;
+    const bool sunken = button.state & (State_Sunken | State_On);
+    painter->save();
+    if (button.features & QStyleOptionButton::DefaultButton) {
+        // The default frame: one black pixel round the whole key.
+        painter->setPen(DarkShadow);
+        painter->drawRect(face.adjusted(0, 0, -1, -1));
+        face.adjust(1, 1, -1, -1);
+    }
+    drawBevel(painter, face, button.palette.color(QPalette::Button), sunken);
+    painter->restore();
+}
+
+// The base style's label, and the focus rectangle inside the face when the button has the focus.
+void LookStyle::drawButtonLabel(const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const
+{
+    QProxyStyle::drawControl(CE_PushButtonLabel, &button, painter, widget);
+    if (button.state & State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(button);
+        focus.rect = button.rect.adjusted(3, 3, -3, -3);
+        drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
+}
+
+void LookStyle::drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const
+{
+    if (item.checkType == QStyleOptionMenuItem::NotCheckable) {
+        QProxyStyle::drawControl(CE_MenuItem, &item, painter, widget);
+        return;
+    }
+    // Drawn as a plain item, then a check mark, not a box, when it is checked.
+    QStyleOptionMenuItem plain = item;
+    plain.checkType = QStyleOptionMenuItem::NotCheckable;
+    plain.checked = false;
+    QProxyStyle::drawControl(CE_MenuItem, &plain, painter, widget);
+    if (!item.checked)
+        return;
+    const bool selected = item.state & State_Selected;
+    const QColor color = item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    const int size = 7;
+    const int x = item.rect.left() + 8;
+    const int y = item.rect.center().y() - 1;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(color, 1));
+    for (int k = 0; k < 3; ++k) {
+        // A tick two steps down and four up, three pixels thick.
+        painter->drawLine(x, y - 1 + k, x + 2, y + 1 + k);
+        painter->drawLine(x + 2, y + 1 + k, x + size - 1, y - 4 + k);
+    }
+    painter->restore();
 }
 
 void LookStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,

@@ -5,6 +5,8 @@
 // after the pointer has rested half a second.
 #include <QProxyStyle>
 
+class QStyleOptionButton;
+class QStyleOptionMenuItem;
 class QWidget;
 
 namespace ui {
@@ -25,6 +27,13 @@ public:
                     const QWidget* widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
+
+private:
+    // One helper for each control element that this look draws itself.
+    void drawButton(const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const;
+    void drawButtonBevel(const QStyleOptionButton& button, QPainter* painter) const;
+    void drawButtonLabel(const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const;
+    void drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const;
 };
 
 // Gives `window` and every control in it the look above (the style lives as long as the

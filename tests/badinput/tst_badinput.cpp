@@ -29,6 +29,7 @@
 
 #include "game/cues.h"
 #include "game/random.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/noise.h"
 #include "tests/support/ordinaryuser.h"
 #include "tests/support/testentry.h"
@@ -48,18 +49,6 @@ constexpr qint64 HugeLine = 200LL * 1024 * 1024;
 constexpr int MillionLines = 1000000;
 
 std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // A fixed sequence of bytes that looks random: every run of the test sees the same.
 QByteArray noise(int size, std::uint32_t seed)
@@ -83,7 +72,7 @@ bool writeNumberedLines(const QString& path, int lines)
     text.reserve(lines * 9);
     for (int i = 0; i < lines; ++i)
         text += 'W' + QByteArray::number(i) + "\r\n";
-    return writeFile(path, text);
+    return testsupport::writeFileBytes(path, text);
 }
 
 // Sets or clears the file's immutable flag, which even root cannot write through; false
@@ -279,11 +268,11 @@ private slots:
         case WordFile::FolderInDialog: QVERIFY(QDir().mkdir(file)); break;
         case WordFile::Binary:
             bytes = noise(4096, 7);
-            QVERIFY(writeFile(file, bytes));
+            QVERIFY(testsupport::writeFileBytes(file, bytes));
             break;
         case WordFile::NulBytes:
             bytes = QByteArray("P\0S\r\n\0\0\r\nKO\0\r\n", 14);
-            QVERIFY(writeFile(file, bytes));
+            QVERIFY(testsupport::writeFileBytes(file, bytes));
             break;
         case WordFile::HugeLine: QVERIFY(writeHugeLine(file, HugeLine)); break;
         case WordFile::MillionLines: QVERIFY(writeNumberedLines(file, MillionLines)); break;
@@ -291,7 +280,7 @@ private slots:
         case WordFile::FifoWithoutWriter: QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0); break;
         }
         // A list loaded before, whose only entry stands in the first slot; back to "Slova".
-        QVERIFY(writeFile(path(QStringLiteral("stare.KIL")), "STAR\xC9\r\n"));
+        QVERIFY(testsupport::writeFileBytes(path(QStringLiteral("stare.KIL")), "STAR\xC9\r\n"));
         QVERIFY(
             wintest::answerFile("OpenDialog1", path(QStringLiteral("stare.KIL")), [this] { f().Vlastn1->trigger(); }));
         f().Slova1->trigger();
@@ -390,7 +379,7 @@ private slots:
         const QString folder = path(QStringLiteral("jen-pro-cteni"));
         QVERIFY(QDir().mkdir(folder));
         const QString file = folder + QStringLiteral("/ulozit.KIL");
-        QVERIFY(writeFile(file, QByteArray(4096, 'X')));
+        QVERIFY(testsupport::writeFileBytes(file, QByteArray(4096, 'X')));
         if (testsupport::ignoresFilePermissions()) {
             if (!setImmutable(folder, true)) {
                 // Root writes into any folder, and this file system cannot make one
@@ -407,7 +396,7 @@ private slots:
         QVERIFY(saveThroughTheWindow(file, QStringLiteral("PES\nKOČKA")));
         QVERIFY2(fx.boxes.isEmpty(), qPrintable(fx.boxes.value(0).text)); // no box came up
         QCOMPARE(f().Edit1->text(), file);
-        QCOMPARE(readAll(file), QByteArray("PES\r\nKO\xC8KA"));
+        QCOMPARE(testsupport::fileBytes(file), QByteArray("PES\r\nKO\xC8KA"));
         QCOMPARE(namesIn(folder), QStringList{QStringLiteral("ulozit.KIL")});
         setImmutable(folder, false);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -421,7 +410,7 @@ private slots:
     {
         const QString file = path(QStringLiteral("ulozit.KIL"));
         const QByteArray old = "STAR\xC9 SLOVO\r\n";
-        QVERIFY(writeFile(file, old));
+        QVERIFY(testsupport::writeFileBytes(file, old));
         const std::string target = local(file);
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
@@ -435,7 +424,7 @@ private slots:
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
-        QCOMPARE(readAll(file), old);
+        QCOMPARE(testsupport::fileBytes(file), old);
         const QStringList left = namesIn(dir->path());
         QCOMPARE(left.size(), 2);
         QVERIFY2(left[0].startsWith(QStringLiteral(".trapelka-%1-").arg(child))
@@ -446,7 +435,7 @@ private slots:
         QVERIFY(saveThroughTheWindow(file, QStringLiteral("PES")));
         QVERIFY2(fx.boxes.isEmpty(), qPrintable(fx.boxes.value(0).text)); // no box came up
         QCOMPARE(f().Edit1->text(), file);
-        QCOMPARE(readAll(file), QByteArray("PES"));
+        QCOMPARE(testsupport::fileBytes(file), QByteArray("PES"));
         QCOMPARE(namesIn(dir->path()), QStringList{QStringLiteral("ulozit.KIL")});
         QVERIFY(gameGoesOn());
     }
@@ -482,7 +471,7 @@ private slots:
         switch (EditorFile(kind)) {
         case EditorFile::Missing: break;
         case EditorFile::Folder:
-            QVERIFY(writeFile(file, "PES\r\n"));
+            QVERIFY(testsupport::writeFileBytes(file, "PES\r\n"));
             afterChoice = [file] { QFile::remove(file) && QDir().mkdir(file); };
             break;
         case EditorFile::LargerThanTheMemo: {
@@ -491,17 +480,18 @@ private slots:
             break;
         }
         case EditorFile::MoreLinesThanTheMemo:
-            QVERIFY(writeFile(file, QByteArray("\r\n").repeated(int(words::EditorLineCapacity))));
+            QVERIFY(testsupport::writeFileBytes(file, QByteArray("\r\n").repeated(int(words::EditorLineCapacity))));
             break;
         case EditorFile::AllTheLinesTheMemoHolds: // the last line is the empty one after the last CR LF
-            QVERIFY(writeFile(file, QByteArray("KOS\r\n").repeated(int(words::EditorLineCapacity) - 1)));
+            QVERIFY(
+                testsupport::writeFileBytes(file, QByteArray("KOS\r\n").repeated(int(words::EditorLineCapacity) - 1)));
             break;
         case EditorFile::OneStretchFillingTheMemo:
-            QVERIFY(writeFile(file, QByteArray(int(words::EditorCapacity), 'W')));
+            QVERIFY(testsupport::writeFileBytes(file, QByteArray(int(words::EditorCapacity), 'W')));
             break;
         case EditorFile::Binary:
             bytes = noise(4096, 11);
-            QVERIFY(writeFile(file, bytes));
+            QVERIFY(testsupport::writeFileBytes(file, bytes));
             break;
         case EditorFile::EndlessZeros: QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file)); break;
         case EditorFile::EndlessNoise: QVERIFY(QFile::link(QStringLiteral("/dev/urandom"), file)); break;

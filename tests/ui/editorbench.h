@@ -3,13 +3,13 @@
 // own, word files written and read there, and the dialogs of "Vlastní" and the editor
 // panel answered with a chosen file.
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <string>
 
+#include "tests/support/filebytes.h"
 #include "tests/ui/windowfixture.h"
 #include "words/cp1250.h"
 
@@ -43,16 +43,8 @@ struct EditorBench {
     Controls& f() { return fx.f(); }
     QString path(const QString& name) const { return dir->filePath(name); }
 
-    bool write(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-    }
-    QByteArray read(const QString& name)
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
+    bool write(const QString& name, const QByteArray& bytes) { return testsupport::writeFileBytes(path(name), bytes); }
+    QByteArray read(const QString& name) { return testsupport::fileBytes(path(name)); }
 
     [[nodiscard]] bool loadForGame(const QString& file)
     {

@@ -10,6 +10,7 @@
 #include "game/cuefiles.h"
 #include "sound/mediaplayer.h"
 #include "tests/sound/fixtures.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/testentry.h"
 #include "ui/windowsound.h"
 
@@ -34,12 +35,6 @@ std::size_t fileIndex(std::string_view name)
         if (game::SoundFileNames[i] == name)
             return i;
     qFatal("no cue file %s", qPrintable(latin1(name)));
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -114,7 +109,7 @@ private slots:
         QFETCH(QString, error);
         QVERIFY(makeFolder(present.isEmpty() ? QStringList{QStringLiteral("TRPJO1.WAV")} : present));
         if (!emptied.isEmpty())
-            QVERIFY(writeFile(folder->filePath(emptied), {}));
+            QVERIFY(testsupport::writeFileBytes(folder->filePath(emptied), {}));
         QVERIFY(QDir::setCurrent(folder->path()));
         ui::WindowSound sound;
         QCOMPARE(errorOf([&] { sound.openStartingFiles(); }), error);
@@ -148,8 +143,8 @@ private slots:
         ui::WindowSound sound;
         sound.openStartingFiles();
         QVERIFY(makeFolder({QStringLiteral("TRPTRP.WAV")}));
-        QVERIFY(writeFile(folder->filePath(QStringLiteral("TRAPELKA.MID")),
-                          QByteArray::fromStdString(soundtest::oneNoteMidi(240))));
+        QVERIFY(testsupport::writeFileBytes(folder->filePath(QStringLiteral("TRAPELKA.MID")),
+                                            QByteArray::fromStdString(soundtest::oneNoteMidi(240))));
         QVERIFY(QDir::setCurrent(folder->path()));
         sound.setUp();
         QVERIFY(QDir::setCurrent(home));
@@ -181,10 +176,10 @@ private slots:
 
         // The same cue again reads its file again: damaged now, it fails; whole, it plays.
         sound.playCue(kill);
-        QVERIFY(writeFile(path, "RIFX0000WAVEfmt "));
+        QVERIFY(testsupport::writeFileBytes(path, "RIFX0000WAVEfmt "));
         QCOMPARE(errorOf([&] { sound.playCue(kill); }), QStringLiteral("Cannot open %1: not a wave file").arg(path));
         QCOMPARE(soundtest::channelsSounding(), 0); // the cue before was closed all the same
-        QVERIFY(writeFile(path, whole));
+        QVERIFY(testsupport::writeFileBytes(path, whole));
         QCOMPARE(errorOf([&] { sound.playCue(kill); }), QString());
         QVERIFY(QFile::remove(path));
         QCOMPARE(errorOf([&] { sound.playCue(kill); }), QStringLiteral("Cannot open %1: no such file").arg(path));
@@ -229,8 +224,8 @@ private slots:
     void afterTheMusicEndedAStopDoesNothingAndPlayStartsItAgain()
     {
         QVERIFY(makeFolder({QStringLiteral("TRPTRP.WAV")}));
-        QVERIFY(writeFile(folder->filePath(QStringLiteral("TRAPELKA.MID")),
-                          QByteArray::fromStdString(soundtest::oneNoteMidi(240))));
+        QVERIFY(testsupport::writeFileBytes(folder->filePath(QStringLiteral("TRAPELKA.MID")),
+                                            QByteArray::fromStdString(soundtest::oneNoteMidi(240))));
         QVERIFY(QDir::setCurrent(folder->path()));
         ui::WindowSound sound;
         sound.openStartingFiles();

@@ -6,7 +6,6 @@
 // assert it.
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
@@ -25,6 +24,7 @@
 #include "game/keys.h"
 #include "game/random.h"
 #include "tests/support/controls.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/layout.h"
 #include "tests/support/recordedboxes.h"
 #include "tests/support/recordedsound.h"
@@ -276,12 +276,8 @@ inline bool Window::startWith(const QString& word)
     if (!m_words)
         m_words = std::make_unique<QTemporaryDir>();
     const QString file = m_words->filePath(QStringLiteral("slovo.KIL"));
-    const std::string bytes = words::toCp1250(word.toStdString()) + "\r\n";
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || out.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+    if (!testsupport::writeFileBytes(file, QByteArray::fromStdString(words::toCp1250(word.toStdString()) + "\r\n")))
         return false;
-    out.close();
     const qsizetype before = boxes.size();
     if (!answerFile("OpenDialog1", file, [this] { f().Vlastn1->trigger(); }))
         return false;
