@@ -30,7 +30,8 @@ constexpr const char* Hidden = "TRAPELKA_SYNTHESISER_HIDDEN";
 
 std::string gameFile(const char* name) { return std::string(TRAPELKA_SOUND_FOLDER) + "/" + name; }
 
-// Where the dynamic loader finds the library; empty when it finds none.
+// Where the dynamic loader finds the library; empty when it finds none. The library stays
+// loaded: what its start-up allocates is then still held by it, not a leak of an unloaded one.
 std::string pathOf(const char* library)
 {
     void* handle = ::dlopen(library, RTLD_LAZY | RTLD_LOCAL);
@@ -40,7 +41,6 @@ std::string pathOf(const char* library)
     std::string path;
     if (::dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map && map->l_name)
         path = map->l_name;
-    ::dlclose(handle);
     return path;
 }
 
