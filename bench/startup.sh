@@ -62,7 +62,7 @@ verdict() { [ "$(calc "$1")" = 1 ] && echo met || echo MISSED; }
 for i in 1 2; do
   ratio=$(calc "${med[$i]} / ${med[0]}")
   rssmb=$(calc "${rss[$i]} / 1024")
-  printf '%-15s start %.2fx the minimal window (budget 1.30x: %s), RSS %.1f MB (budget 45: %s), idle CPU %s ms (budget 0: %s)\n' \
-    "${names[$i]}" "$ratio" "$(verdict "$ratio <= 1.3")" "$rssmb" "$(verdict "$rssmb <= 45")" \
+  printf '%-15s start %.2fx the minimal window (budget 1.20x: %s), RSS %.1f MB (budget 45: %s), idle CPU %s ms (budget 0: %s)\n' \
+    "${names[$i]}" "$ratio" "$(verdict "$ratio <= 1.2")" "$rssmb" "$(verdict "$rssmb <= 45")" \
     "${cpu[$i]}" "$(verdict "${cpu[$i]} == 0")"
 done
