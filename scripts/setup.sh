@@ -25,8 +25,9 @@ if [ "$TRAPELKA_PURPOSE" = test ]; then
     xvfb xauth xdotool wmctrl x11-utils imagemagick openbox sox hyperfine)
   # Desktop integration: install tree checks, package, accessibility, Wayland.
   packages+=(desktop-file-utils appstream appstream-compose dpkg-dev file lintian python3-pyatspi at-spi2-core dbus-daemon qt6-wayland weston)
-  # Reliability: sanitizers, fuzzing, benchmarks.
-  packages+=(clang libclang-rt-dev libx11-dev)
+  # Reliability: sanitizers, fuzzing, benchmarks; llvm's symbolizer names the functions
+  # and lines in a sanitizer's report.
+  packages+=(clang libclang-rt-dev llvm libx11-dev)
   # Checking the manual page.
   packages+=(man-db groff-base)
   # The house style of the C++ sources (.clang-format), checked before anything is built
