@@ -270,7 +270,8 @@ def main():
         # At the start the key A has the focus, and Orca says so.
         orca.wait_said("the focused key A", 0, lambda text: "Písmeno A" in text)
         content = text_of(mask)
-        if not content or set(content) != {"?"}:
+        # Only spaces, digits and * + , - . / show as themselves before the first guess.
+        if not re.fullmatch(r"[?* +,\-./0-9]*\?[?* +,\-./0-9]*", content):
             fail("the mask reads %r at the start" % content)
         # A mask of question marks only is no text to Orca, which reads its name instead.
         if mask.name != "Hledané slovo, " + czech_count(len(content)):
