@@ -259,6 +259,11 @@ QString missesLeftText(int left)
     return QStringLiteral("Zbývá %1 chyb").arg(left);
 }
 
+namespace {
+
+// What a screen reader says of a guess, in Czech: for a hit the mask spelled one character
+// at a time with its length ("Zásah. 4 znaky: otazník, A, otazník, otazník."), for a miss
+// the misses left ("Vedle. Zbývá 9 chyb.").
 QString hitText(const QString& mask)
 {
     QStringList spelled;
@@ -270,6 +275,8 @@ QString hitText(const QString& mask)
 }
 
 QString missText(int left) { return QStringLiteral("Vedle. %1.").arg(missesLeftText(left)); }
+
+} // namespace
 
 void describeForAccessibility(const AccessibleControls& controls)
 {

@@ -51,12 +51,6 @@ struct AccessibleControls {
 // Names the controls for assistive technology; runs once the window is built.
 void describeForAccessibility(const AccessibleControls& controls);
 
-// What a screen reader says of a guess, in Czech: for a hit the mask spelled one character
-// at a time with its length ("Zásah. 4 znaky: otazník, A, otazník, otazník."), for a miss
-// the misses left ("Vedle. Zbývá 9 chyb.").
-QString hitText(const QString& mask);
-QString missText(int left);
-
 // What assistive technology hears of the running game: the figure's description, the mask's
 // length in its name, the mask and the gauges announced when they differ from what it was
 // told last, and the result of each guess and each quiet panel that opens spoken at once,
