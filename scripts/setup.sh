@@ -25,6 +25,8 @@ if [ "$TRAPELKA_PURPOSE" = test ]; then
     xvfb xauth xdotool wmctrl x11-utils imagemagick openbox sox hyperfine)
   # Desktop integration: install tree checks, package, accessibility, Wayland.
   packages+=(desktop-file-utils appstream appstream-compose dpkg-dev file lintian python3-pyatspi at-spi2-core dbus-daemon qt6-wayland weston)
+  # A screen reader's round: Orca speaking through speech-dispatcher and espeak-ng.
+  packages+=(orca speech-dispatcher speech-dispatcher-espeak-ng)
   # Reliability: sanitizers, fuzzing, benchmarks; llvm's symbolizer names the functions
   # and lines in a sanitizer's report.
   packages+=(clang libclang-rt-dev llvm libx11-dev)

@@ -2,14 +2,19 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
+
 #include "ui/accessibletext.h"
+#include "ui/checkmenuitem.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/memo.h"
 #include "ui/widgets/picture.h"
@@ -182,6 +187,35 @@ private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
 };
 
+// How many characters, in Czech: "1 znak", "3 znaky", "5 znaků".
+QString characterCountText(qsizetype count)
+{
+    if (count == 1)
+        return QStringLiteral("1 znak");
+    if (count >= 2 && count <= 4)
+        return QStringLiteral("%1 znaky").arg(count);
+    return QStringLiteral("%1 znaků").arg(count);
+}
+
+// The name of a character that speech would pass over as punctuation or silence.
+QString spokenCharacter(QChar character)
+{
+    switch (character.unicode()) {
+    case '?': return QStringLiteral("otazník");
+    case ' ': return QStringLiteral("mezera");
+    case ',': return QStringLiteral("čárka");
+    case '.': return QStringLiteral("tečka");
+    case '-': return QStringLiteral("pomlčka");
+    case '/': return QStringLiteral("lomítko");
+    case '*': return QStringLiteral("hvězdička");
+    case '+': return QStringLiteral("plus");
+    default: return QString(character);
+    }
+}
+
+// The most characters of a mask that an announcement spells; its length is said in full.
+constexpr qsizetype SpelledLength = 100;
+
 QAccessibleInterface* gameInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("GaugeWidget")) {
@@ -190,6 +224,8 @@ QAccessibleInterface* gameInterface(const QString& className, QObject* object)
     } else if (className == QLatin1String("Picture")) {
         if (auto* picture = qobject_cast<Picture*>(object))
             return new PictureAccessible(picture);
+    } else if (className == QLatin1String("QAction")) {
+        return ui::checkMenuItemInterface(qobject_cast<QAction*>(object));
     }
     return nullptr;
 }
@@ -223,6 +259,25 @@ QString missesLeftText(int left)
     return QStringLiteral("Zbývá %1 chyb").arg(left);
 }
 
+namespace {
+
+// What a screen reader says of a guess, in Czech: for a hit the mask spelled one character
+// at a time with its length ("Zásah. 4 znaky: otazník, A, otazník, otazník."), for a miss
+// the misses left ("Vedle. Zbývá 9 chyb.").
+QString hitText(const QString& mask)
+{
+    QStringList spelled;
+    for (qsizetype i = 0; i < std::min(mask.size(), SpelledLength); ++i)
+        spelled << spokenCharacter(mask.at(i));
+    if (mask.size() > SpelledLength)
+        spelled << QStringLiteral("a tak dále");
+    return QStringLiteral("Zásah. %1: %2.").arg(characterCountText(mask.size()), spelled.join(QStringLiteral(", ")));
+}
+
+QString missText(int left) { return QStringLiteral("Vedle. %1.").arg(missesLeftText(left)); }
+
+} // namespace
+
 void describeForAccessibility(const AccessibleControls& controls)
 {
     const SceneControls& scene = controls.scene;
@@ -251,11 +306,56 @@ void describeForAccessibility(const AccessibleControls& controls)
     boundTextFields({controls.fileName, controls.wordCount, controls.words, controls.help});
 }
 
+AccessibleState::AccessibleState(const SceneControls& scene)
+    : m_scene(scene), m_panelsShown(scene.quietPanels.size(), false)
+{
+    for (std::size_t i = 0; i < m_scene.quietPanels.size(); ++i)
+        m_panelsShown[i] = m_scene.quietPanels[i]->isVisibleTo(m_scene.mask->window());
+    // It paints nothing and takes no click; hidden until the first message.
+    m_notification = new QWidget(m_scene.mask->window());
+    m_notification->setObjectName(QStringLiteral("announcement"));
+    m_notification->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_notification->setGeometry(0, 0, 0, 0);
+    m_notification->hide();
+    replaceInterface(m_notification, new QAccessibleWidget(m_notification, QAccessible::Notification));
+}
+
+// Spoken at once by a screen reader as the notification appears, wherever the focus is and
+// without moving it.
+void AccessibleState::announce(const QString& message)
+{
+    m_notification->hide();
+    m_notification->setAccessibleName(message);
+    m_notification->show();
+}
+
 void AccessibleState::update(const game::Model& model, game::Difficulty difficulty)
 {
-    m_scene.gallows->setAccessibleDescription(missesLeftText(game::missesLeft(model, difficulty)));
+    const int left = game::missesLeft(model, difficulty);
+    m_scene.gallows->setAccessibleDescription(missesLeftText(left));
+
+    // A key gone since the last update, in the same puzzle, is a guess.
+    const int keysShown = int(std::count(model.keys.begin(), model.keys.end(), true));
+    if (m_keysShown && keysShown < *m_keysShown)
+        announce(model.misses > m_misses ? missText(left) : hitText(m_scene.mask->text()));
+    m_keysShown = keysShown;
+    m_misses = model.misses;
+
+    for (std::size_t i = 0; i < m_scene.quietPanels.size(); ++i) {
+        QGroupBox* panel = m_scene.quietPanels[i];
+        const bool shown = panel->isVisibleTo(m_scene.mask->window());
+        if (shown && !m_panelsShown[i])
+            announce(QStringLiteral("Otevřen panel: %1").arg(panel->title().trimmed()));
+        m_panelsShown[i] = shown;
+    }
 
     const QString mask = m_scene.mask->text();
+    // Screen readers read a text of question marks only as no text and say the name in its
+    // place, so the name tells the mask's length.
+    const QString name = mask.isEmpty() ? QStringLiteral("Hledané slovo")
+                                        : QStringLiteral("Hledané slovo, ") + characterCountText(mask.size());
+    if (m_scene.mask->accessibleName() != name)
+        m_scene.mask->setAccessibleName(name);
     if (mask != m_announcedMask) {
         QAccessibleTextUpdateEvent event(m_scene.mask, 0, m_announcedMask, mask);
         m_announcedMask = mask;

@@ -91,7 +91,10 @@ QAction* difficultyItem(const FormControls& form, game::Difficulty difficulty)
 
 EditorControls editorControls(const FormControls& form) { return {form.GroupBox2, form.Memo1, form.Edit1, form.Memo2}; }
 
-SceneControls sceneControls(const FormControls& form) { return {form.IMAGE0, form.Label2, form.Gauge1, form.Gauge2}; }
+SceneControls sceneControls(const FormControls& form)
+{
+    return {form.IMAGE0, form.Label2, form.Gauge1, form.Gauge2, {form.GroupBox3, form.GroupBox1}};
+}
 
 AccessibleControls accessibleControls(const FormControls& form)
 {

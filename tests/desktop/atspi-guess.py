@@ -79,7 +79,9 @@ def main():
     game = subprocess.Popen([program], cwd=rundir)
     try:
         app = wait_for("application \"gallows\" on the bus", game_application, lambda: applications_seen(game))
-        mask = wait_for("mask \"Hledané slovo\"", lambda: find(app, pyatspi.ROLE_LABEL, "Hledané slovo"))
+        # The mask's name tells its length: "Hledané slovo, 5 znaků".
+        mask = wait_for("mask \"Hledané slovo\"", lambda: pyatspi.findDescendant(
+            app, lambda a: a is not None and a.getRole() == pyatspi.ROLE_LABEL and a.name.startswith("Hledané slovo, ")))
         figure = wait_for("picture \"Šibenice\"", lambda: find(app, pyatspi.ROLE_IMAGE, "Šibenice"))
         key = wait_for("key \"Písmeno A\"", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Písmeno A"))
 

@@ -1,7 +1,9 @@
 // What assistive technology reads from the real main window, through Qt's accessibility
 // interfaces: the letter keys, the mask, the gauges, the figure's misses left, the panels.
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "tests/support/testentry.h"
@@ -51,6 +53,34 @@ QStringList hiddenPressables(QAccessibleInterface* iface, const QString& path = 
         if (QAccessibleInterface* child = iface->child(i))
             found << hiddenPressables(child, here);
     return found;
+}
+
+// The notification under `iface` that shows now, or null: what a screen reader says at
+// once as it appears.
+QAccessibleInterface* shownNotification(QAccessibleInterface* iface)
+{
+    if (iface->role() == QAccessible::Notification && !iface->state().invisible)
+        return iface;
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* child = iface->child(i))
+            if (QAccessibleInterface* found = shownNotification(child))
+                return found;
+    return nullptr;
+}
+
+// The menu item named `name` among the items of the menu bar's menus.
+QAccessibleInterface* menuItem(QAccessibleInterface* bar, const QString& name)
+{
+    for (int i = 0; i < bar->childCount(); ++i) {
+        QAccessibleInterface* title = bar->child(i);
+        for (int j = 0; title && j < title->childCount(); ++j) {
+            QAccessibleInterface* menu = title->child(j);
+            for (int k = 0; menu && k < menu->childCount(); ++k)
+                if (QAccessibleInterface* item = menu->child(k); item && item->text(QAccessible::Name) == name)
+                    return item;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -108,7 +138,7 @@ private slots:
         QVERIFY(fx.startWith(QStringLiteral("KOLO")));
         QAccessibleInterface* mask = accessible(f().Label2);
         QCOMPARE(mask->role(), QAccessible::StaticText);
-        QCOMPARE(mask->text(QAccessible::Name), QStringLiteral("Hledané slovo"));
+        QCOMPARE(mask->text(QAccessible::Name), QStringLiteral("Hledané slovo, 4 znaky"));
         QAccessibleTextInterface* text = mask->textInterface();
         QVERIFY(text);
         QCOMPARE(text->characterCount(), 4);
@@ -291,6 +321,159 @@ private slots:
             QCOMPARE(accessible(row.widget)->text(QAccessible::Name).trimmed(), row.name.trimmed());
         }
         QCOMPARE(accessible(f().GroupBox1)->role(), QAccessible::Grouping);
+    }
+
+    // Screen readers read a text of question marks only as no text and say the mask's name
+    // in its place, so the name tells how long the word is.
+    void theMasksNameTellsItsLength_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("1") << QStringLiteral("A") << QStringLiteral("Hledané slovo, 1 znak");
+        QTest::newRow("3") << QStringLiteral("KŮŇ") << QStringLiteral("Hledané slovo, 3 znaky");
+        QTest::newRow("5") << QStringLiteral("TRAVA") << QStringLiteral("Hledané slovo, 5 znaků");
+        QTest::newRow("spaces") << QStringLiteral("KDO JINÉMU") << QStringLiteral("Hledané slovo, 10 znaků");
+    }
+
+    void theMasksNameTellsItsLength()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, name);
+        QVERIFY(fx.startWith(word));
+        QCOMPARE(accessible(f().Label2)->text(QAccessible::Name), name);
+    }
+
+    // Each guess is said at once by a notification that appears, while the focus passes from
+    // the guessed key to the window as ever.
+    void eachGuessIsAnnouncedAsItIsMade_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("hit") << QStringLiteral("KOLO") << QStringList{QStringLiteral("O")}
+                             << QStringLiteral("Zásah. 4 znaky: otazník, O, otazník, O.");
+        QTest::newRow("miss") << QStringLiteral("KOLO") << QStringList{QStringLiteral("A")}
+                              << QStringLiteral("Vedle. Zbývá 10 chyb.");
+        QTest::newRow("miss after a hit")
+            << QStringLiteral("KOLO") << QStringList{QStringLiteral("K"), QStringLiteral("B"), QStringLiteral("C")}
+            << QStringLiteral("Vedle. Zbývá 9 chyb.");
+        QTest::newRow("hit after a miss")
+            << QStringLiteral("KOLO") << QStringList{QStringLiteral("B"), QStringLiteral("l")}
+            << QStringLiteral("Zásah. 4 znaky: otazník, otazník, L, otazník.");
+        QTest::newRow("two words") << QStringLiteral("KDO JINÉMU") << QStringList{QStringLiteral("O")}
+                                   << QStringLiteral("Zásah. 10 znaků: otazník, otazník, O, mezera, otazník, otazník, "
+                                                     "otazník, otazník, otazník, otazník.");
+    }
+
+    void eachGuessIsAnnouncedAsItIsMade()
+    {
+        QFETCH(QString, word);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, said);
+        QVERIFY(fx.startWith(word));
+        QVERIFY(!shownNotification(accessible(fx.w.get())));
+        for (const QString& letter : keys) {
+            auto* button = fx.w->findChild<QPushButton*>(letter);
+            QVERIFY2(button, qPrintable(letter));
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+            QVERIFY(button->isHidden());
+        }
+        QAccessibleInterface* note = shownNotification(accessible(fx.w.get()));
+        QVERIFY(note);
+        QCOMPARE(note->text(QAccessible::Name), said);
+        QCOMPARE(QApplication::focusWidget(), fx.w.get());
+    }
+
+    // A win or a loss is said before its message box opens, and the next puzzle starts
+    // without a word.
+    void theLastGuessOfAPuzzleIsAnnouncedBeforeItsMessage()
+    {
+        f().Prolidskslovnk1->trigger(); // two misses lose a word
+        QVERIFY(fx.startWith(QStringLiteral("A")));
+        QStringList saidAtMessage;
+        fx.onBox = [&](const ui::BoxRequest&) {
+            QAccessibleInterface* note = shownNotification(accessible(fx.w.get()));
+            saidAtMessage << (note ? note->text(QAccessible::Name) : QString());
+        };
+        QTest::mouseClick(f().A, Qt::LeftButton); // won; the next puzzle is "A" again
+        QTest::mouseClick(f().B, Qt::LeftButton);
+        QTest::mouseClick(f().C, Qt::LeftButton); // lost
+        QCOMPARE(saidAtMessage,
+                 (QStringList{QStringLiteral("Zásah. 1 znak: A."), QStringLiteral("Vedle. Nezbývá žádná chyba.")}));
+        QCOMPARE(shownNotification(accessible(fx.w.get()))->text(QAccessible::Name),
+                 QStringLiteral("Vedle. Nezbývá žádná chyba."));
+    }
+
+    // The help and the word count open beside the game while the focus stays on its key.
+    void thePanelsAreAnnouncedAsTheyOpen_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Návod") << QStringLiteral("Nvod1") << QStringLiteral("Otevřen panel: Nápověda neboli HELP");
+        QTest::newRow("Kolik slov budeš hádat?")
+            << QStringLiteral("Kolikslovbudehdat1") << QStringLiteral("Otevřen panel: Kolik slov budeš hádat?");
+    }
+
+    void thePanelsAreAnnouncedAsTheyOpen()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, said);
+        QVERIFY(!shownNotification(accessible(fx.w.get())));
+        fx.w->findChild<QAction*>(command)->trigger();
+        QAccessibleInterface* note = shownNotification(accessible(fx.w.get()));
+        QVERIFY(note);
+        QCOMPARE(note->text(QAccessible::Name), said);
+        QCOMPARE(QApplication::focusWidget(), f().A);
+    }
+
+    // Every command with a check mark reads as a check box of the menu, checked or not, so
+    // that an unchecked one is heard as off rather than as a plain command.
+    void everyCheckMarkCommandTellsItsState()
+    {
+        QAccessibleInterface* bar = accessible(fx.w->menuBar());
+        struct Row {
+            const char* name;
+            bool checked;
+        };
+        const Row rows[] = {
+            {"Zvuky", true},    {"Hudba", false},   {"Slova", true},         {"Města", false},
+            {"Vlastní", false}, {"Pro dítě", true}, {"Pro chytrého", false}, {"Pro lidský slovník", false}};
+        for (const Row& row : rows) {
+            QAccessibleInterface* item = menuItem(bar, QString::fromUtf8(row.name));
+            QVERIFY2(item, row.name);
+            QCOMPARE(item->role(), QAccessible::CheckBox);
+            QVERIFY2(item->state().checkable, row.name);
+            QCOMPARE(bool(item->state().checked), row.checked);
+        }
+        // A command without a check mark stays a plain menu item.
+        QCOMPARE(menuItem(bar, QStringLiteral("Znovu"))->role(), QAccessible::MenuItem);
+
+        // Pressed, the item runs its command, and its state follows the check mark.
+        QAccessibleInterface* music = menuItem(bar, QStringLiteral("Zvuky"));
+        QVERIFY(music->actionInterface());
+        music->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_VERIFY(!f().Zvuky1->isChecked());
+        QVERIFY(!music->state().checked);
+        QVERIFY(music->state().checkable);
+    }
+
+    // F10 opens the menu bar at its first menu, as elsewhere on the desktop; Esc closes it
+    // again and the focus is back on its key.
+    void f10OpensTheFirstMenu()
+    {
+        QVERIFY(!QApplication::activePopupWidget());
+        QTest::keyClick(f().A, Qt::Key_F10);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->title().remove(QLatin1Char('&')), QStringLiteral("Soubor"));
+        QAccessibleInterface* title = accessible(fx.w->menuBar())->child(0);
+        QCOMPARE(title->text(QAccessible::Name), QStringLiteral("Soubor"));
+        QVERIFY(title->state().focused);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(fx.w->menuBar(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
     void theMenusReadTheirCaptions()
