@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QFile>
 #include <QFont>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -24,13 +26,52 @@
 #include "words/editorfile.h"
 #include "words/errors.h"
 
+namespace {
+
+// Gives each control of the form its pixel font height, in the face that shows for the
+// face the form names (ui::shownFace), as soon as the form set-up hands the height over:
+// the set-up measures a panel's caption right after, and text measured in a face or
+// height that the control never shows costs a font of its own.
+class FormFonts : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::DynamicPropertyChange && watched->isWidgetType()
+            && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "fontHeight")
+            applyHeight(*static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    void applyHeight(QWidget& widget)
+    {
+        QFont font = widget.font();
+        font.setPixelSize(-widget.property("fontHeight").toInt());
+        const QString face = font.family();
+        auto shown = m_shownFaces.constFind(face);
+        if (shown == m_shownFaces.cend())
+            shown = m_shownFaces.insert(face, ui::shownFace(face));
+        font.setFamily(*shown);
+        widget.setFont(font);
+    }
+
+    QHash<QString, QString> m_shownFaces; // each face the form names, looked up once
+};
+
+} // namespace
+
 TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, std::unique_ptr<ui::SoundInterface> sound, game::Random::Clock clock,
                QWidget* parent)
     : QMainWindow(parent), m_sound(std::move(sound)), m_boxes(std::move(boxes)), m_random(std::move(clock)),
       m_game(*this, m_random, m_custom)
 {
     ui::installFontSubstitutes();
-    m_form = ui::setUpForm(*this);
+    {
+        FormFonts fonts;
+        qApp->installEventFilter(&fonts);
+        m_form = ui::setUpForm(*this);
+        qApp->removeEventFilter(&fonts);
+    }
     m_editor.emplace(*this, ui::editorControls(m_form));
     applyFormProperties();
     ui::applyLook(*this);
@@ -60,19 +101,14 @@ TForm1::~TForm1()
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-// Applies what the form description stores as dynamic properties: pixel font heights,
-// background and text colours, controls hidden at start, the window's place and size.
+// Applies what the form description stores as dynamic properties, other than the pixel
+// font heights (FormFonts): background and text colours, controls hidden at start, the
+// window's place and size.
 void TForm1::applyFormProperties()
 {
     QList<QWidget*> widgets{this};
     widgets += findChildren<QWidget*>();
     for (QWidget* widget : std::as_const(widgets)) {
-        const QVariant height = widget->property("fontHeight");
-        if (height.isValid()) {
-            QFont font = widget->font();
-            font.setPixelSize(-height.toInt());
-            widget->setFont(font);
-        }
         const QVariant background = widget->property("color");
         const QVariant foreground = widget->property("fontColor");
         if (background.isValid() || foreground.isValid()) {
