@@ -28,30 +28,53 @@
 
 namespace {
 
-// Gives each control of the form its pixel font height, in the face that shows for the
-// face the form names (ui::shownFace), as soon as the form set-up hands the height over:
-// the set-up measures a panel's caption right after, and text measured in a face or
-// height that the control never shows costs a font of its own.
+// Gives the controls of the form, as the form set-up builds them, the installed face that
+// shows for the face the form names (ui::shownFace), and each its pixel font height as soon
+// as the set-up hands the height over. The set-up measures some text right after it sets a
+// face or before it sets a height (a panel's caption, the spin edit's number), and text
+// measured in a face or at a height that the control never shows costs a look-up and a font
+// of its own.
 class FormFonts : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::DynamicPropertyChange && watched->isWidgetType()
-            && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "fontHeight")
-            applyHeight(*static_cast<QWidget*>(watched));
+        if (!watched->isWidgetType())
+            return false;
+        auto& widget = *static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FontChange)
+            showFace(widget);
+        else if (event->type() == QEvent::DynamicPropertyChange
+                 && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "fontHeight")
+            applyHeight(widget);
         return false;
     }
 
 private:
-    void applyHeight(QWidget& widget)
+    // A control that changes its font shows the face of the nearest control, itself or a
+    // parent, that was given a face. That control gets the face that shows before `widget`
+    // lays out its text: a parent's change reaches its children before itself.
+    void showFace(QWidget& widget)
     {
-        QFont font = widget.font();
-        font.setPixelSize(-widget.property("fontHeight").toInt());
+        QWidget* given = &widget;
+        while (given && !given->testAttribute(Qt::WA_SetFont))
+            given = given->parentWidget();
+        if (!given)
+            return;
+        QFont font = given->font();
         const QString face = font.family();
         auto shown = m_shownFaces.constFind(face);
         if (shown == m_shownFaces.cend())
             shown = m_shownFaces.insert(face, ui::shownFace(face));
+        if (*shown == face)
+            return;
         font.setFamily(*shown);
+        given->setFont(font);
+    }
+
+    static void applyHeight(QWidget& widget)
+    {
+        QFont font = widget.font();
+        font.setPixelSize(-widget.property("fontHeight").toInt());
         widget.setFont(font);
     }
 
