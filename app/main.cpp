@@ -1,7 +1,9 @@
 // The standard-layout and the large-font programs share this start-up.
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
 #include <memory>
+#include <thread>
 
 #include "ui/gallows.h"
 #include "ui/messages.h"
@@ -10,7 +12,12 @@
 
 int main(int argc, char* argv[])
 {
+    // fontconfig reads its configuration, the largest single step before the first paint,
+    // while the application object connects to the display; the window's first text is
+    // measured only after it has finished, so the toolkit never reads it a second time.
+    std::jthread fontConfiguration([] { FcInit(); });
     const std::unique_ptr<QApplication> application = ui::openApplication(argc, argv);
+    fontConfiguration.join();
     if (!application)
         return 1;
     QGuiApplication::setDesktopFileName(QStringLiteral(TRAPELKA_DESKTOP_ID));

@@ -2,8 +2,9 @@
 # Where the start-up goes, counted in instructions rather than milliseconds (the counts stay
 # the same on a busy machine): runs the minimal window, gallows and gallows-large under
 # callgrind on a private X server (tests/support/run-under-x.sh) up to the first flush of a
-# painted window to the X server, the moment bench/startup.sh times, and prints each one's
-# instructions to that point with the parts of the start-up that cost most (inclusive).
+# painted window to the X server, the moment bench/startup.sh times, and prints the main
+# thread's instructions to that point with the parts of the start-up that cost most
+# (inclusive), and what the other threads counted by the end of the run.
 # The profiles stay in OUT_DIR for callgrind_annotate or kcachegrind.
 # Usage: bench/startup-profile.sh [BUILD_DIR] [OUT_DIR]   (defaults: build, a new temporary folder)
 set -eu # no pipefail: the reports are cut short on purpose
@@ -34,23 +35,31 @@ steps='QApplication::QApplication|ui::installToolkitTranslation|TForm1::TForm1\(
 'QFontconfigDatabase::populateFontDatabase|QXcbIntegration::QXcbIntegration|QWidget::create\(|'\
 'QCoreApplication::exec|QLibrary|QFactoryLoader::instance'
 
+totalOf() { callgrind_annotate "$1" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); if (!t) t = $1} END {print t + 0}'; }
+
 profile() { # name program
   local name=$1 program=$2 file="$out/$1.callgrind"
-  rm -f "$file" "$file".*
-  # The profile is written out after the first flush of painted pixels: "$file.1".
-  valgrind --tool=callgrind --callgrind-out-file="$file" --dump-after='QWidgetRepaintManager::flush()' \
-    "$program" >"$out/$name.log" 2>&1 &
+  rm -f "$file" "$file".* "$file"-*
+  # Each thread is counted apart, as the start-up's path to the first paint is the main
+  # thread's: its profile is written out after the first flush of painted pixels,
+  # "$file.1-01"; the other threads' profiles at the end of the run, "$file-02" and on.
+  valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$file" \
+    --dump-after='QWidgetRepaintManager::flush()' "$program" >"$out/$name.log" 2>&1 &
   local pid=$!
   local deadline=$((SECONDS + 180))
-  until [ -s "$file.1" ] || [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$pid" 2>/dev/null; do sleep 0.2; done
+  until [ -s "$file.1-01" ] || [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$pid" 2>/dev/null; do sleep 0.2; done
   sleep 1 # the dump is written in one go; let it finish
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  [ -s "$file.1" ] || { echo "$name: no flush within 180 s; see $out/$name.log" >&2; return 1; }
-  local total
-  total=$(callgrind_annotate "$file.1" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); if (!t) t = $1} END {print t}')
-  printf '%-15s %15s instructions to the first flush\n' "$name" "$(printf "%'d" "$total")"
-  callgrind_annotate --inclusive=yes --threshold=100 "$file.1" 2>/dev/null |
+  [ -s "$file.1-01" ] || { echo "$name: no flush within 180 s; see $out/$name.log" >&2; return 1; }
+  local total others=0 thread
+  total=$(totalOf "$file.1-01")
+  for thread in "$file"-0[2-9] "$file"-[1-9][0-9]; do
+    [ -s "$thread" ] && others=$((others + $(totalOf "$thread")))
+  done
+  printf '%-15s %15s instructions of the main thread to the first flush (other threads, to the end: %s)\n' \
+    "$name" "$(printf "%'d" "$total")" "$(printf "%'d" "$others")"
+  callgrind_annotate --inclusive=yes --threshold=100 "$file.1-01" 2>/dev/null |
     grep -E "$steps" | grep -v '^ *0 ' | head -n 40 |
     awk -v total="$total" '{n=$1; gsub(",", "", n); $1=""; printf "  %6.1f%%  %14s %s\n", 100 * n / total, n, substr($0, 1, 110)}'
   echo

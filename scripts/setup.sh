@@ -12,6 +12,7 @@ TRAPELKA_PURPOSE="${TRAPELKA_PURPOSE:-test}"
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  libfontconfig-dev   # the start-up has the toolkit's font configuration read in a thread of its own
   qt6-tools-dev qt6-l10n-tools   # Qt's translation tools (lupdate, lrelease) and their CMake package
   # The audio library, the MIDI synthesiser that it plays the music with (Debian 13's mixer
   # only recommends it) and a General MIDI sound font for the synthesiser.

@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QFile>
 #include <QFont>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -25,13 +27,75 @@
 #include "words/editorfile.h"
 #include "words/errors.h"
 
+namespace {
+
+// Gives the controls of the form, as the form set-up builds them, the installed face that
+// shows for the face the form names (ui::shownFace), and each its pixel font height as soon
+// as the set-up hands the height over. The set-up measures some text right after it sets a
+// face or before it sets a height (a panel's caption, the spin edit's number), and text
+// measured in a face or at a height that the control never shows costs a look-up and a font
+// of its own.
+class FormFonts : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto& widget = *static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FontChange)
+            showFace(widget);
+        else if (event->type() == QEvent::DynamicPropertyChange
+                 && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "fontHeight")
+            applyHeight(widget);
+        return false;
+    }
+
+private:
+    // A control that changes its font shows the face of the nearest control, itself or a
+    // parent, that was given a face. That control gets the face that shows before `widget`
+    // lays out its text: a parent's change reaches its children before itself.
+    void showFace(QWidget& widget)
+    {
+        QWidget* given = &widget;
+        while (given && !given->testAttribute(Qt::WA_SetFont))
+            given = given->parentWidget();
+        if (!given)
+            return;
+        QFont font = given->font();
+        const QString face = font.family();
+        auto shown = m_shownFaces.constFind(face);
+        if (shown == m_shownFaces.cend())
+            shown = m_shownFaces.insert(face, ui::shownFace(face));
+        if (*shown == face)
+            return;
+        font.setFamily(*shown);
+        given->setFont(font);
+    }
+
+    static void applyHeight(QWidget& widget)
+    {
+        QFont font = widget.font();
+        font.setPixelSize(-widget.property("fontHeight").toInt());
+        widget.setFont(font);
+    }
+
+    QHash<QString, QString> m_shownFaces; // each face the form names, looked up once
+};
+
+} // namespace
+
 TForm1::TForm1(std::unique_ptr<ui::Boxes> boxes, std::unique_ptr<ui::SoundInterface> sound, game::Random::Clock clock,
                QWidget* parent)
     : QMainWindow(parent), m_sound(std::move(sound)), m_boxes(std::move(boxes)), m_random(std::move(clock)),
       m_game(*this, m_random, m_custom)
 {
     ui::installFontSubstitutes();
-    m_form = ui::setUpForm(*this);
+    {
+        FormFonts fonts;
+        qApp->installEventFilter(&fonts);
+        m_form = ui::setUpForm(*this);
+        qApp->removeEventFilter(&fonts);
+    }
     m_editor.emplace(*this, ui::editorControls(m_form));
     applyFormProperties();
     ui::applyLook(*this);
@@ -61,19 +125,14 @@ TForm1::~TForm1()
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-// Applies what the form description stores as dynamic properties: pixel font heights,
-// background and text colours, controls hidden at start, the window's place and size.
+// Applies what the form description stores as dynamic properties, other than the pixel
+// font heights (FormFonts): background and text colours, controls hidden at start, the
+// window's place and size.
 void TForm1::applyFormProperties()
 {
     QList<QWidget*> widgets{this};
     widgets += findChildren<QWidget*>();
     for (QWidget* widget : std::as_const(widgets)) {
-        const QVariant height = widget->property("fontHeight");
-        if (height.isValid()) {
-            QFont font = widget->font();
-            font.setPixelSize(-height.toInt());
-            widget->setFont(font);
-        }
         const QVariant background = widget->property("color");
         const QVariant foreground = widget->property("fontColor");
         if (background.isValid() || foreground.isValid()) {

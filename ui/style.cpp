@@ -308,8 +308,11 @@ void applyLook(QWidget& window)
     window.setStyle(style);
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         widget->setStyle(style);
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            // Grey-scale smoothing at most: coloured fringes blur red and lime on blue.
+        // Grey-scale smoothing at most: coloured fringes blur red and lime on blue. Text in
+        // its own background's colour shows no fringes; it keeps the font of the controls
+        // around it, which the first frame loads anyway.
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label && label->palette().color(QPalette::WindowText) != label->palette().color(QPalette::Window)) {
             QFont font = label->font();
             font.setStyleStrategy(QFont::NoSubpixelAntialias);
             label->setFont(font);
