@@ -117,10 +117,11 @@ TEST(MusicOnTheDevice, FadesOnStopAndPlayCarriesACueWithoutClippingInShortPeriod
     EXPECT_GT(peakOf(s, stopped - 14 * FramesPerMs, stopped - 12 * FramesPerMs), steady / 2);
     // Play: the first millisecond is near silent, and 12 ms in the level is back to what the
     // synthesiser gives once the fade is over. That level is the resumed music's own: FluidSynth
-    // 2.3 (Debian 12) holds the note through the pause, 2.4 (Debian 13) releases it there.
+    // 2.3 (Debian 12) holds the note through the pause, 2.4 (Debian 13) releases it there and
+    // goes on with its fading tail, which never exceeds the level before the stop.
     const int resumedLevel = peakOf(s, resumed + 20 * FramesPerMs, resumed + 40 * FramesPerMs);
     ASSERT_GT(resumedLevel, 100) << "the music is not sounding after the play";
-    EXPECT_LT(peakOf(s, resumed, resumed + FramesPerMs), resumedLevel / 4);
+    EXPECT_LT(peakOf(s, resumed, resumed + FramesPerMs), steady / 4);
     EXPECT_GT(peakOf(s, resumed + 12 * FramesPerMs, resumed + 14 * FramesPerMs), resumedLevel / 2);
 }
 
