@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 33 letter keys (A, B, C, CW, D, ... Z, ZW): the rules take each key's letters from
 // here, and the window's list of keys (ui/formcontrols.h) is held against its names when

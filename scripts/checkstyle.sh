@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, with the command that mends it, when a tracked C++ file differs from .clang-format
 # or includes a project header by any path but the one from the project root, or when a
 # form name that the rules or the form's mapping use is missing from the glossary.

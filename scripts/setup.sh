@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing, then configures and builds into build/.
 # Sourced by run.sh (TRAPELKA_PURPOSE=play: the two programs and their sound files only)
 # and by test.sh (TRAPELKA_PURPOSE=test: everything, tests, fuzzers and benchmarks too).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What assistive technology learns about the main window: Czech names for the controls
 // that carry meaning, the gauges as values, the mask as text, and the figure with the sun

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology reads from the real main window, through Qt's accessibility
 // interfaces: the letter keys, the mask, the gauges, the figure's misses left, the panels.
 #include <QAccessible>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's table of cue files: the 30 names in cue order, written out here as the one
 // oracle of the tests, and the draw of a cue's file from the clock of its request.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Host for the rules' tests: records every request in order, with the model as it
 // stood while each message was open, and lets a test fail the sound set-up or a cue.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window tests share: the real main window with every box and every sound request
 // recorded instead of shown and played, a clock that the test sets, a word that the test
