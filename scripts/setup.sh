@@ -34,6 +34,8 @@ if [ "$TRAPELKA_PURPOSE" = test ]; then
   # The house style of the C++ sources (.clang-format), checked before anything is built
   # by the one formatter version that both supported releases carry.
   packages+=(clang-format-19)
+  # Every file's copyright and licence, checked by the REUSE tool.
+  packages+=(reuse)
 fi
 
 source "$TRAPELKA_ROOT/scripts/packages.sh"
