@@ -15,6 +15,8 @@
 
 using namespace game;
 using testing_game::clockForFirstDraw;
+using testing_game::drawsAfterSeed;
+using testing_game::nextDraws;
 using testing_game::nextSeed;
 using testing_game::scaled;
 
@@ -119,7 +121,7 @@ TEST(CueFileDraw, ADrawOfZeroIsRepeatedForCuesOneAndThree)
 
         Random random([clock] { return clock; });
         EXPECT_EQ(cueFileIndex(static_cast<Cue>(c.cue), random), c.firstFile + static_cast<int>(value) - 1);
-        EXPECT_EQ(random.seed(), seed);
+        EXPECT_EQ(nextDraws(random), drawsAfterSeed(seed));
     }
 }
 
@@ -130,7 +132,7 @@ TEST(CueFileDraw, CueTwoPlaysTheFileOfADrawOfZero)
     const int index = cueFileIndex(Cue::Found, random);
     ASSERT_EQ(index, 15);
     EXPECT_EQ(SoundFileNames[index], "TRPJO0.WAV");
-    EXPECT_EQ(random.seed(), nextSeed(clock)); // a single draw
+    EXPECT_EQ(nextDraws(random), drawsAfterSeed(nextSeed(clock))); // a single draw
 }
 
 TEST(CueFileDraw, ReseedsFromTheClockOnEveryCallWhateverTheCue)
@@ -145,7 +147,7 @@ TEST(CueFileDraw, ReseedsFromTheClockOnEveryCallWhateverTheCue)
         Random random([] { return 777u; });
         random.draw(123456); // a seed of its own before the request
         EXPECT_EQ(cueFileIndex(static_cast<Cue>(c.cue), random), c.expected);
-        EXPECT_EQ(random.seed(), 777u); // re-seeded, and nothing drawn
+        EXPECT_EQ(nextDraws(random), drawsAfterSeed(777u)); // re-seeded, and nothing drawn
     }
     EXPECT_EQ(SoundFileNames[28], "TRPKILL.WAV");
     EXPECT_EQ(SoundFileNames[29], "TRPTRP.WAV");

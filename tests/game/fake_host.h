@@ -14,6 +14,7 @@
 
 #include "game/game.h"
 #include "game/keys.h"
+#include "game/random.h"
 #include "words/cp1250.h"
 #include "words/wordfile.h"
 
@@ -194,6 +195,21 @@ inline std::uint32_t nextSeed(std::uint32_t seed)
 inline std::uint32_t scaled(std::uint32_t seed, std::uint32_t n)
 {
     return static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed) * n) >> 32);
+}
+
+// What a generator draws next, read from a copy so that the generator itself goes on
+// untouched: two draws over the whole range. They tell every seed apart, since the step is
+// one to one and such a draw is the next seed less one (0 for the next seeds 0 and 1, which
+// the second draw then tells apart).
+inline std::vector<std::uint32_t> nextDraws(game::Random random)
+{
+    const std::uint32_t first = random.draw(0xFFFFFFFFu);
+    return {first, random.draw(0xFFFFFFFFu)};
+}
+// The same two draws after the seed `seed`, worked out in 64-bit arithmetic.
+inline std::vector<std::uint32_t> drawsAfterSeed(std::uint32_t seed)
+{
+    return {scaled(nextSeed(seed), 0xFFFFFFFFu), scaled(nextSeed(nextSeed(seed)), 0xFFFFFFFFu)};
 }
 
 } // namespace testing_game

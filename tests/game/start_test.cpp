@@ -130,14 +130,14 @@ TEST_F(PuzzleStart, EachCheckedCategoryDrawsInTurnAndNoneKeepsTheWord)
     game.startPuzzle();
     const std::uint32_t afterWord = nextSeed(nextSeed(4242)); // the proverb draws second
     EXPECT_EQ(game.currentWord(), words::ProverbList[scaled(afterWord, 39)]);
-    EXPECT_EQ(random.seed(), afterWord);
+    EXPECT_EQ(nextDraws(random), drawsAfterSeed(afterWord));
 
     startWith("NECHANE");
     host.categories = {};
     game.startPuzzle();
     EXPECT_EQ(game.currentWord(), "NECHANE");
     EXPECT_EQ(game.model().mask, "???????");
-    EXPECT_EQ(random.seed(), 4242u); // re-seeded, nothing drawn
+    EXPECT_EQ(nextDraws(random), drawsAfterSeed(4242u)); // re-seeded, nothing drawn
 }
 
 TEST_F(PuzzleStart, TheMaskShowsSpacesDigitsAndSignsAndHidesEverythingElse)
