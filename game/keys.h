@@ -55,7 +55,4 @@ inline constexpr std::array<LetterKey, KeyCount> LetterKeys{{
     {"ZW", "\x8E", {'\x8E', ' ', ' '}, "\x8E"}, // Ž
 }};
 
-// Index into LetterKeys of the control called name, or -1.
-int keyIndex(std::string_view name);
-
 } // namespace game

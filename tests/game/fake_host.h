@@ -15,10 +15,13 @@
 #include "game/game.h"
 #include "game/keys.h"
 #include "game/random.h"
+#include "tests/support/keyindex.h"
 #include "words/cp1250.h"
 #include "words/wordfile.h"
 
 namespace testing_game {
+
+using testsupport::keyIndex;
 
 // UTF-8 test text as the Windows-1250 bytes the game uses; throws on what 1250 lacks.
 inline std::string cp1250(std::string_view utf8) { return words::toCp1250(utf8); }
@@ -168,7 +171,7 @@ protected:
     void nextWord(const std::string& word) { custom.words[0] = word; }
     void press(std::string_view key)
     {
-        const int index = game::keyIndex(key);
+        const int index = keyIndex(key);
         if (index < 0)
             throw std::invalid_argument("no key " + std::string(key));
         game.guess(index);

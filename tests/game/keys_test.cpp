@@ -4,6 +4,7 @@
 
 #include "game/keys.h"
 #include "tests/game/fake_host.h"
+#include "tests/support/keyindex.h"
 #include "tests/support/letterkeys.h"
 
 using namespace game;
