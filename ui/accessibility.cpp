@@ -210,10 +210,7 @@ void replaceInterface(QWidget* widget, QAccessibleInterface* replacement)
     QAccessible::registerAccessibleInterface(replacement);
 }
 
-} // namespace
-
-namespace ui {
-
+// The figure's description for `left` misses still allowed, in Czech: "Zbývají 3 chyby".
 QString missesLeftText(int left)
 {
     if (left <= 0)
@@ -224,6 +221,10 @@ QString missesLeftText(int left)
         return QStringLiteral("Zbývají %1 chyby").arg(left);
     return QStringLiteral("Zbývá %1 chyb").arg(left);
 }
+
+} // namespace
+
+namespace ui {
 
 void describeForAccessibility(const AccessibleControls& controls)
 {

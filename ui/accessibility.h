@@ -23,9 +23,6 @@ class SpinEdit;
 
 namespace ui {
 
-// The figure's description for `left` misses still allowed, in Czech: "Zbývají 3 chyby".
-QString missesLeftText(int left);
-
 // The controls that tell how the game stands, by their role.
 struct SceneControls {
     Picture* gallows; // the whole scene, whose description tells the misses left
