@@ -44,7 +44,6 @@ class Game {
 public:
     Game(Host& host, Random& random, const words::CustomWords& custom);
 
-    Model& model() { return m_model; }
     const Model& model() const { return m_model; }
     const std::string& currentWord() const { return m_currentWord.text(); }
     bool isSoundSetUp() const { return m_soundSetUp; }

@@ -169,6 +169,27 @@ protected:
     }
     // The word the next puzzle start draws.
     void nextWord(const std::string& word) { custom.words[0] = word; }
+    // Plays whole puzzles of the word "A" from a new start, as a player does: `won` of them
+    // won by its key, then `lost` lost by misses; the log is cleared after them. The counters
+    // and gauges stand as those puzzles leave them, so the caller keeps the game end away
+    // (host.spin) or brings it on.
+    void playPuzzles(int won, int lost)
+    {
+        startWith("A");
+        for (int i = 0; i < won; ++i)
+            press("A");
+        const int hit = keyIndex("A");
+        for (int i = 0; i < lost; ++i) {
+            const int finished = game.model().finished;
+            for (int key = 0; game.model().finished == finished; ++key) {
+                if (key == game::KeyCount)
+                    throw std::logic_error("the keys ran out before the puzzle was lost");
+                if (key != hit)
+                    game.guess(key);
+            }
+        }
+        host.log.clear();
+    }
     void press(std::string_view key)
     {
         const int index = keyIndex(key);
