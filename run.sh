@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds, and starts the game (--large: the large-font layout).
 set -euo pipefail
 TRAPELKA_PURPOSE=play

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds, and runs the whole test suite headless: first in the
 # normal build, then again in a clang build with AddressSanitizer, UndefinedBehaviorSanitizer
 # and LeakSanitizer (build-asan), where the fuzzers of the word-file code run as well and

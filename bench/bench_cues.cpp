@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark of a guess that finds its letter 10 000 times, through the real window
 // and the real cue player (SDL's silent dummy output): with "Zvuky" on, each position
 // opens and plays a cue, as the rules ask; with it off, none. The sounds are read and

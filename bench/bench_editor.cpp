@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark of the editor's open. The read with its one pass over the line ends
 // must grow linearly with the file, so 40 MB of short lines take about twice the time of
 // 20 MB; the whole open into a shown memo of the window's size (Windows-1250 to Unicode,

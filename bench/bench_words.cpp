@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark of the word sources and the rules: loading a word file of 30001 lines
 // (the most the game keeps; budget under 5 ms), splitting the same bytes in memory, and
 // a puzzle start with each category.

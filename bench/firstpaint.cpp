@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program under X and measures, from the outside and without touching it:
 // the time from exec to its first painted window, its resident memory after start-up and
 // the CPU it uses while nobody touches it. "Painted" means the window whose title is

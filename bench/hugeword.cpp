@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word file of one line of a gigabyte (bench/hugeword [MB], default 1024), through the
 // real window: how long the load, a puzzle start and a guess take, and the peak resident
 // memory after each against the file's size. Not a Google Benchmark: one round is all a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start-up: the smallest Qt Widgets program that shows a
 // window. Its background is the game's sky blue, so that the same test tells when
 // either has painted.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where the start-up goes, counted in instructions rather than milliseconds (the counts stay
 # the same on a busy machine): runs the minimal window, gallows and gallows-large under
 # callgrind on a private X server (tests/support/run-under-x.sh) up to the first flush of a

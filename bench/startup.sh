@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up measurement of both programs against the smallest Qt Widgets window, side by
 # side under one private X server (tests/support/run-under-x.sh): the time from exec to the
 # first painted window (median of ROUNDS runs, the three programs taking turns), the

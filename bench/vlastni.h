@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window benchmarks do as the player does: wait for the first puzzle, and load a
 // word file with "Vlastní", its open dialog answered from inside its loop.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a file that anyone may have put under the name: a FIFO, a device or a file
 // that never ends must neither block the caller nor fill its memory.

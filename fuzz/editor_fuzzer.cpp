@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the editor's open and save: file bytes -> readEditorText -> toCrLf -> fromCp1250 ->
 // toCp1250 -> saveEditorFile -> the file read back. Aborts when a property breaks: the
 // editor's text has CR LF line ends only and keeps every other byte in order; every byte

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzzers share: a broken property ends the run loudly, and an in-memory file
 // that the readers open by a path like any file on disk.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the MIDI file reader. Aborts (and so reports) when a property breaks: a file
 // without "MThd" is not a MIDI file, the counts stay within what the bytes can hold, the
 // length is finite and non-negative, and a file read without a fault has a known format

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the wave file check: readMediaFile through an in-memory file, then the chunk walk
 // and the plain-encoding verdict. Aborts (and so reports) when a property breaks: the
 // file reads back byte for byte, a complete layout lies inside the file with its format

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the word-file reader: parseEntries on the bytes, and loadWordFile on the same
 // bytes through an in-memory file. Aborts (and so reports) when a property breaks:
 // at most the slots' number of entries, no entry holds a CR or Ctrl-Z, the entries and

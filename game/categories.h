@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seven sources of words that the menu "Co hádat" chooses from, and the four
 // difficulties of the menu "Obtížnost".

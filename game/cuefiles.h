@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's sound files: one table of cue groups, from which the names of the cue files,
 // the files each cue draws from and the list that the sound tool writes all follow.

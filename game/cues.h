@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which sound file each cue plays: the draw among the files of its group.
 #include "game/cuefiles.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules: puzzle start, guesses, misses, win and loss, game end.
 #include <string>
@@ -42,7 +44,6 @@ class Game {
 public:
     Game(Host& host, Random& random, const words::CustomWords& custom);
 
-    Model& model() { return m_model; }
     const Model& model() const { return m_model; }
     const std::string& currentWord() const { return m_currentWord.text(); }
     bool isSoundSetUp() const { return m_soundSetUp; }

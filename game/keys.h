@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 33 letter keys (A, B, C, CW, D, ... Z, ZW): the rules take each key's letters from
 // here, and the window's list of keys (ui/formcontrols.h) is held against its names when
@@ -52,8 +54,5 @@ inline constexpr std::array<LetterKey, KeyCount> LetterKeys{{
     {"Z", "Z", {'Z', ' ', ' '}, "Z"},
     {"ZW", "\x8E", {'\x8E', ' ', ' '}, "\x8E"}, // Ž
 }};
-
-// Index into LetterKeys of the control called name, or -1.
-int keyIndex(std::string_view name);
 
 } // namespace game

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mask of a word: what the player sees of it before guessing.
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run-time's linear congruential generator, bit for bit.
 #include <cstdint>
@@ -22,7 +24,6 @@ public:
         m_seed = m_seed * 134775813u + 1u;
         return static_cast<std::uint32_t>((static_cast<std::uint64_t>(m_seed) * n) >> 32);
     }
-    std::uint32_t seed() const { return m_seed; }
 
 private:
     Clock m_clock;

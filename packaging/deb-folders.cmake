@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack before it makes the packages (CPACK_PRE_BUILD_SCRIPTS): gives every folder of
 # the tree it has installed the mode 0755 that Debian wants. CPack makes some of them itself,
 # under the packager's umask; the files already have the modes of their install rules.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack after it has made the packages (CPACK_POST_BUILD_SCRIPTS), before it copies
 # them out: gives every member of each .deb's outer ar archive (debian-binary,
 # control.tar.*, data.tar.*) the mode 0644 that dpkg-deb writes. CPack takes these modes

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time for the Debian package, after its programs are installed and the
 # variables set just before it: writes the manual pages compressed (gallows-large's as a
 # link to gallows'), the changelog in Debian's format, compressed, and takes the

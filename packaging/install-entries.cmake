@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time, after the variables set just before it: writes the two menu
 # entries, which name the programs by their absolute path in the prefix installed to.
 # Its own variables stay inside, but for the files it installs, which join the install's

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The packager named the Debian way: DEBFULLNAME and DEBEMAIL, where DEBEMAIL may also
 # read "Name <address>" (its name gives way to DEBFULLNAME). Sets <out> to
 # "Name <address>" (the address alone when no name is given), or to <fallback> when

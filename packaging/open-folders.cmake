@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs last in every install (cmake --install and CPack's alike): opens to every user each
 # folder below the prefix that holds what the install put there, so that the game starts for
 # everyone whatever the installer's umask (CMake makes these folders under the umask, even

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The CPU time (user + system) that building costs, from an empty build folder and without
 # a compiler cache: first the two programs as run.sh builds them, then everything that
 # test.sh builds in build/ (tests, fuzzers, benchmarks). Prints both and their ratio.

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, with the command that mends it, when a tracked C++ file differs from .clang-format
-# or includes a project header by any path but the one from the project root, or when a
-# form name that the rules or the form's mapping use is missing from the glossary.
+# or includes a project header by any path but the one from the project root, when a
+# form name that the rules or the form's mapping use is missing from the glossary, or when
+# a file of the tree does not say its copyright and licence (reuse lint).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -90,4 +93,22 @@ if [ ${#beyond_edge[@]} -gt 0 ]; then
   printf '  %s\n' "${beyond_edge[@]}" >&2
   echo "Name the control by its role there, in a view that ui/formbinding.cpp makes." >&2
   exit 1
+fi
+
+# Every file of the tree says its copyright and licence: in a comment of its own syntax, or
+# in .reuse/dep5 where it cannot hold one or a tool writes it anew. Debian 12's reuse knows
+# only .reuse/dep5; Debian 13's reads it too and warns that it is deprecated, so the report
+# is shown only when the check fails. Without git, reuse cannot tell the tree's files from
+# build folders, so an unpacked archive is not checked.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  if ! command -v reuse >/dev/null; then
+    echo "reuse is missing: scripts/setup.sh installs it (Debian's reuse)" >&2
+    exit 1
+  fi
+  if ! report=$(reuse lint 2>&1); then
+    echo "$report" >&2
+    echo "Give each file named above the two SPDX lines of its neighbours (SPDX-FileCopyrightText," >&2
+    echo "SPDX-License-Identifier) in its own comment syntax, or name it in .reuse/dep5." >&2
+    exit 1
+  fi
 fi

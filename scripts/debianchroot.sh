@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the suite on a fresh minimal Debian of a named release, as a new contributor meets it:
 # mmdebstrap --variant=minbase makes the system in a new folder (with git, to clone with),
 # /proc, /sys, /dev and /dev/pts are bound in, the committed tree (HEAD) is cloned under

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that need Debian's packages: install_missing PACKAGE... installs
 # those that dpkg does not know as installed, with one apt-get run, and fails when it fails.
 install_missing() {

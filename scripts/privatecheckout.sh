@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the suite from a checkout that only its owner may read, as a root with a hardened
 # account has one (root's home is drwx------ on Debian; umask 077): the committed tree (HEAD)
 # cloned under umask 077 into a folder of mode 0700, and everything there run under that

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the Debian package is reproducible with Debian's own tool for it, reprotest:
 # a clean export of the committed tree (git archive HEAD) is configured, built and packaged
 # as a packager would (cmake -DBUILD_TESTING=OFF, cpack -G DEB, SOURCE_DATE_EPOCH at the

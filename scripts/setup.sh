@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing, then configures and builds into build/.
 # Sourced by run.sh (TRAPELKA_PURPOSE=play: the two programs and their sound files only)
 # and by test.sh (TRAPELKA_PURPOSE=test: everything, tests, fuzzers and benchmarks too).
@@ -36,6 +38,8 @@ if [ "$TRAPELKA_PURPOSE" = test ]; then
   # The house style of the C++ sources (.clang-format), checked before anything is built
   # by the one formatter version that both supported releases carry.
   packages+=(clang-format-19)
+  # Every file's copyright and licence, checked by the REUSE tool.
+  packages+=(reuse)
 fi
 
 source "$TRAPELKA_ROOT/scripts/packages.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs chosen ctest entries again and again on a busy machine and prints, per test, how
 # many runs failed: a test that fails now and then shows up here, not in CI.
 # Usage: scripts/underload.sh [-n RUNS] [-j JOBS] [-b BUSY] [-l LOG_DIR] BUILD_DIR [REGEX]

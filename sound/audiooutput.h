@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The process's one audio output over SDL2_mixer, shared by every media player: opened at
 // the first need, closed at process exit. Used on the thread that uses the players.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a sound file and checking its structure before any decoder sees it. Each
 // check answers with the reason, in words, why a file cannot be opened.

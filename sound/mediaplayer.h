@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The media player of the game: one wave or MIDI file at a time, opened and checked at
 // once, played in the background, stopped and continued where it stopped. Use a player

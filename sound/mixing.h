@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The last stage of the audio output, run on the audio thread for every buffer: the
 // music's gain (faded, never switched) and the cues laid over it without clipping.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SDL2 and SDL2_mixer, loaded when the first sound is played rather than with the
 // program: their dependencies (the MIDI synthesiser, sound servers, codecs) are dozens

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility.h"
 
 #include <QAccessible>
@@ -244,10 +246,7 @@ void replaceInterface(QWidget* widget, QAccessibleInterface* replacement)
     QAccessible::registerAccessibleInterface(replacement);
 }
 
-} // namespace
-
-namespace ui {
-
+// The figure's description for `left` misses still allowed, in Czech: "Zbývají 3 chyby".
 QString missesLeftText(int left)
 {
     if (left <= 0)
@@ -258,8 +257,6 @@ QString missesLeftText(int left)
         return QStringLiteral("Zbývají %1 chyby").arg(left);
     return QStringLiteral("Zbývá %1 chyb").arg(left);
 }
-
-namespace {
 
 // What a screen reader says of a guess, in Czech: for a hit the mask spelled one character
 // at a time with its length ("Zásah. 4 znaky: otazník, A, otazník, otazník."), for a miss
@@ -277,6 +274,8 @@ QString hitText(const QString& mask)
 QString missText(int left) { return QStringLiteral("Vedle. %1.").arg(missesLeftText(left)); }
 
 } // namespace
+
+namespace ui {
 
 void describeForAccessibility(const AccessibleControls& controls)
 {

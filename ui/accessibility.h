@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What assistive technology learns about the main window: Czech names for the controls
 // that carry meaning, the gauges as values, the mask as text, and the figure with the sun
@@ -22,9 +24,6 @@ class QWidget;
 class SpinEdit;
 
 namespace ui {
-
-// The figure's description for `left` misses still allowed, in Czech: "Zbývají 3 chyby".
-QString missesLeftText(int left);
 
 // The controls that tell how the game stands, by their role.
 struct SceneControls {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The boundary queries of assistive technology (the character, word, sentence, line or
 // paragraph before, at or after an offset) answered for the window's texts, every offset

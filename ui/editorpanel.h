@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor panel of own word lists: its text, the name of its file, and the dialogs that
 // open and save word files and choose the font of the text.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The font dialog of the editor and the help text: the toolkit's choice of face, style,
 // size and effects, with a row of the sixteen text colours beside it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where the rules' model meets the form's controls.
 #include "ui/formbinding.h"
 

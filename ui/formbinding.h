@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where the rules' model meets the form's controls: the model written onto
 // them, the menu items of the categories and the difficulties, and the small views of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls of the main window as both form descriptions (gallows.ui, Obes.ui) name
 // them: one list of class and name, from which the window's struct of controls is made and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's set-up, compiled once per layout: TRAPELKA_FORM_HEADER names the class that
 // uic generates from that layout's form description.
 #include "ui/formcontrols.h"

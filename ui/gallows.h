@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: shows the rules' model in the controls of the form description and
 // routes every event of the window to the rules. What the form's names (the controls, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's commands: the letter keys, the menus, the buttons and the editor panel's
 // icons, each handler named after its control.
 #include <QAction>

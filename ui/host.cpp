@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's answers to the rules (game::Host): the messages, the cues and the sound's
 // set-up, and what the menu's check marks and the spin edit hold for the rules.
 #include <QAction>

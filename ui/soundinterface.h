@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window asks of its sound, behind one door: the programs give the window
 // ui::WindowSound, the window tests a recorder. Every request runs on the window's thread;

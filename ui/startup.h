@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What both programs do at start-up around the application object: the check for a
 // display, the toolkit's texts in the player's language.

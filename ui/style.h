@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The look of the window's controls on the blue sky: raised push buttons with square
 // corners, a spin edit with face-coloured buttons, etched group-box frames with the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six built-in lists as Windows-1250 bytes; "\xF9" is the lower-case ring "u",
 // the only lower-case letter in them.
 #include "words/builtin.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Errors of the word sources. Each carries the exact message the player reads (UTF-8);
 // the window adds the closing full stop when it reports them.

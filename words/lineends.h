@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Line ends of a text in memory: the editor holds one LF for each line end, a saved word
 // file has CR LF. Both work in place on any string of characters that has data(), size()

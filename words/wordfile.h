@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The .KIL word file: one Windows-1250 entry per line, CR LF line ends.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recipes of the sound cues. Each returns finished samples at SampleRate.
 #include "sound/tools/synth.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the game's cue sounds and its music into the folder named on the command line,
 // one file for each entry of the game's table of cue files.
 // The output is the same, byte for byte, on every run.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small building blocks for the game's sound cues: oscillators that may glide, noise,
 // a filter, envelopes and a 16-bit mono wave writer. Everything is deterministic.

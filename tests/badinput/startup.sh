@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The start-up rows of the bad-input table: the real program started in a folder of its
 # own, holding copies of the sound files with one of them damaged. A damaged starting
 # sound ends the program with the last-resort report "Application Error" (naming the file

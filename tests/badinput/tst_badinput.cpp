@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad input through the real main window: word files for "Vlastní" and for the editor
 // that are missing, folders, unreadable, binary, huge or endless; saves killed half-way or
 // into a folder that takes no new file (the window's table of failed saves is in

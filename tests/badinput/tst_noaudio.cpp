@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A machine without any sound output (ctest names an audio driver that does not exist):
 // the real window still starts, plays every cue and the music into silence without a
 // box, and still checks its sound files.

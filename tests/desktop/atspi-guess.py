@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A screen reader's round of the real program over AT-SPI.
 
 Finds the running game on the accessibility bus, reads the mask, the figure's misses

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack into a fresh folder and checks what it holds and
 # what it depends on: the libraries the programs link, the MIDI sound font, the Wayland
 # platform plug-in and the fonts; it recommends the toolkit's translations. The package

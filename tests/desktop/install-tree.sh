@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks the tree that a desktop expects: the
 # two programs, the 31 sound files, the menu entries, the metainfo, the icons, the manual
 # page, the copyright file and the changelog, with the entries, the metainfo and the page

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game run by a normal user (nobody) from a scratch folder of their own that
 # holds no sound files: it starts, its editor saves a word list, and the file lands in
 # that folder, owned by the user; closing ends it with status 0. Run under X.

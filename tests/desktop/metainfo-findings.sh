@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the install and package tests: which findings of the AppStream validator fail.
 # Every finding fails, of whatever severity, but one: the project has no homepage and none

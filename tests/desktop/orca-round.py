@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A blind player's round of the real program with the screen reader Orca.
 
 Starts Orca with its debug log as the transcript of what it says (its "SPEECH OUTPUT"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The packaged game started from / (a folder without sound files): its window shows,
 # so it found its sounds, and closing it ends it with status 0. Run under X.
 # Usage: packaged-start.sh PROGRAM

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology reads from the real main window, through Qt's accessibility
 // interfaces: the letter keys, the mask, the gauges, the figure's misses left, the panels.
 #include <QAccessible>
@@ -5,10 +7,10 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 
 #include "tests/support/testentry.h"
 #include "tests/ui/windowfixture.h"
-#include "ui/accessibility.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/memo.h"
 #include "ui/widgets/picture.h"
@@ -24,6 +26,17 @@ QAccessibleInterface* accessible(QObject* object)
 }
 
 QString description(QObject* object) { return accessible(object)->text(QAccessible::Description); }
+
+// How many misses a description of the figure says are left: 3 for "Zbývají 3 chyby", 0 for
+// "Nezbývá žádná chyba", -1 for a text that tells none. Its exact words are checked apart.
+int missesLeftSaid(const QString& text)
+{
+    if (text == QStringLiteral("Nezbývá žádná chyba"))
+        return 0;
+    static const QRegularExpression said(QStringLiteral("^Zbýv(?:á|ají) ([0-9]+) chyb[ay]?$"));
+    const QRegularExpressionMatch match = said.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
 
 // Counts the Show events of the font dialog and rejects it as soon as it is up.
 class RejectOnShow : public QObject {
@@ -212,37 +225,48 @@ private slots:
         QAccessibleInterface* figure = accessible(f().IMAGE0);
         QCOMPARE(figure->role(), QAccessible::Graphic);
         QCOMPARE(figure->text(QAccessible::Name), QStringLiteral("Šibenice"));
-        QCOMPARE(figure->text(QAccessible::Description), ui::missesLeftText(allowed));
+        QCOMPARE(missesLeftSaid(figure->text(QAccessible::Description)), allowed);
 
         // Keys 1 .. allowed (B, C, Č, ...) all miss the word "A".
         for (int miss = 1; miss < allowed; ++miss) {
             QTest::mouseClick(key(miss), Qt::LeftButton);
-            QCOMPARE(figure->text(QAccessible::Description), ui::missesLeftText(allowed - miss));
+            QCOMPARE(missesLeftSaid(figure->text(QAccessible::Description)), allowed - miss);
         }
         QVERIFY(figureAtMessage.isEmpty());
         QTest::mouseClick(key(allowed), Qt::LeftButton);
         QCOMPARE(figureAtMessage, QStringList{QStringLiteral("Nezbývá žádná chyba")});
         // The next puzzle has begun with the whole allowance.
-        QCOMPARE(figure->text(QAccessible::Description), ui::missesLeftText(allowed));
+        QCOMPARE(missesLeftSaid(figure->text(QAccessible::Description)), allowed);
     }
 
+    // The figure's description after some misses, word for word: each of Czech's plural forms.
     void theMissesLeftAreSaidInCzech_data()
     {
-        QTest::addColumn<int>("left");
+        QTest::addColumn<QString>("difficulty");
+        QTest::addColumn<int>("misses");
         QTest::addColumn<QString>("text");
-        QTest::newRow("0") << 0 << QStringLiteral("Nezbývá žádná chyba");
-        QTest::newRow("1") << 1 << QStringLiteral("Zbývá 1 chyba");
-        QTest::newRow("2") << 2 << QStringLiteral("Zbývají 2 chyby");
-        QTest::newRow("4") << 4 << QStringLiteral("Zbývají 4 chyby");
-        QTest::newRow("5") << 5 << QStringLiteral("Zbývá 5 chyb");
-        QTest::newRow("15") << 15 << QStringLiteral("Zbývá 15 chyb");
+        QTest::newRow("0") << QStringLiteral("Prolidskslovnk1") << 2 << QStringLiteral("Nezbývá žádná chyba");
+        QTest::newRow("1") << QStringLiteral("Prolidskslovnk1") << 1 << QStringLiteral("Zbývá 1 chyba");
+        QTest::newRow("2") << QStringLiteral("Prolidskslovnk1") << 0 << QStringLiteral("Zbývají 2 chyby");
+        QTest::newRow("3") << QStringLiteral("Prognie1") << 4 << QStringLiteral("Zbývají 3 chyby");
+        QTest::newRow("4") << QStringLiteral("Obtnost1") << 11 << QStringLiteral("Zbývají 4 chyby");
+        QTest::newRow("5") << QStringLiteral("Prognie1") << 2 << QStringLiteral("Zbývá 5 chyb");
+        QTest::newRow("11") << QStringLiteral("Prodti1") << 0 << QStringLiteral("Zbývá 11 chyb");
+        QTest::newRow("15") << QStringLiteral("Obtnost1") << 0 << QStringLiteral("Zbývá 15 chyb");
     }
 
     void theMissesLeftAreSaidInCzech()
     {
-        QFETCH(int, left);
+        QFETCH(QString, difficulty);
+        QFETCH(int, misses);
         QFETCH(QString, text);
-        QCOMPARE(ui::missesLeftText(left), text);
+        fx.w->findChild<QAction*>(difficulty)->trigger();
+        QVERIFY(fx.startWith(QStringLiteral("A")));
+        // Keys 1 .. misses (B, C, Č, ...) all miss the word "A".
+        for (int miss = 1; miss <= misses; ++miss)
+            QTest::mouseClick(key(miss), Qt::LeftButton);
+        // The last miss is told while the message of the lost puzzle is open.
+        QCOMPARE(figureAtMessage.isEmpty() ? description(f().IMAGE0) : figureAtMessage.constLast(), text);
     }
 
     void onlyTheNamedSceneSpeaksForThePictures()

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boundary queries that assistive technology asks of a text (the character, word,
 // sentence, line or paragraph before, at or after an offset): the rule itself on chosen
 // texts, and every query at every offset of every text of the real window, each of which

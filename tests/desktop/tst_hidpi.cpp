@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2): the window
 // doubles, every picture comes from its "@2x" drawing and is drawn pixel for pixel, so
 // sky and grass stay exact, edges stay sharp, and the figure shows detail that the

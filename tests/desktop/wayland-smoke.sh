@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Smoke test of a real program in a Wayland session (weston's headless back end): the
 # program opens a toplevel with its title and its menu entry's name as app id,
 # acknowledges the compositor's configure and commits a painted frame, still running and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The atomic save: the old file stays whole until the new one is complete, links, rights,
 // devices and FIFOs are respected, and temporary files of ended saves are cleaned up.
 #include <algorithm>

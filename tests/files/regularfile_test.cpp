@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guarded reader: regular files only, bounded reads, and a file's identity.
 #include <cerrno>
 #include <cstdio>

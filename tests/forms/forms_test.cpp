@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks one form description (the layout is the one the program is linked with) control by
 // control: class, parent, geometry, visibility at start, drawing and tab order, texts, fonts
 // and the menu.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Behaviour of the two small controls: the gauge's clamping and drawing, the picture's
 // clipping, transparency, sizing and click.
 #include <QSignalSpy>

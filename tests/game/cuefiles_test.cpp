@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's table of cue files: the 30 names in cue order, written out here as the one
 // oracle of the tests, and the draw of a cue's file from the clock of its request.
 #include <gtest/gtest.h>
@@ -13,6 +15,8 @@
 
 using namespace game;
 using testing_game::clockForFirstDraw;
+using testing_game::drawsAfterSeed;
+using testing_game::nextDraws;
 using testing_game::nextSeed;
 using testing_game::scaled;
 
@@ -117,7 +121,7 @@ TEST(CueFileDraw, ADrawOfZeroIsRepeatedForCuesOneAndThree)
 
         Random random([clock] { return clock; });
         EXPECT_EQ(cueFileIndex(static_cast<Cue>(c.cue), random), c.firstFile + static_cast<int>(value) - 1);
-        EXPECT_EQ(random.seed(), seed);
+        EXPECT_EQ(nextDraws(random), drawsAfterSeed(seed));
     }
 }
 
@@ -128,7 +132,7 @@ TEST(CueFileDraw, CueTwoPlaysTheFileOfADrawOfZero)
     const int index = cueFileIndex(Cue::Found, random);
     ASSERT_EQ(index, 15);
     EXPECT_EQ(SoundFileNames[index], "TRPJO0.WAV");
-    EXPECT_EQ(random.seed(), nextSeed(clock)); // a single draw
+    EXPECT_EQ(nextDraws(random), drawsAfterSeed(nextSeed(clock))); // a single draw
 }
 
 TEST(CueFileDraw, ReseedsFromTheClockOnEveryCallWhateverTheCue)
@@ -143,7 +147,7 @@ TEST(CueFileDraw, ReseedsFromTheClockOnEveryCallWhateverTheCue)
         Random random([] { return 777u; });
         random.draw(123456); // a seed of its own before the request
         EXPECT_EQ(cueFileIndex(static_cast<Cue>(c.cue), random), c.expected);
-        EXPECT_EQ(random.seed(), 777u); // re-seeded, and nothing drawn
+        EXPECT_EQ(nextDraws(random), drawsAfterSeed(777u)); // re-seeded, and nothing drawn
     }
     EXPECT_EQ(SoundFileNames[28], "TRPKILL.WAV");
     EXPECT_EQ(SoundFileNames[29], "TRPTRP.WAV");

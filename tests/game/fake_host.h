@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Host for the rules' tests: records every request in order, with the model as it
 // stood while each message was open, and lets a test fail the sound set-up or a cue.
@@ -12,10 +14,14 @@
 
 #include "game/game.h"
 #include "game/keys.h"
+#include "game/random.h"
+#include "tests/support/keyindex.h"
 #include "words/cp1250.h"
 #include "words/wordfile.h"
 
 namespace testing_game {
+
+using testsupport::keyIndex;
 
 // UTF-8 test text as the Windows-1250 bytes the game uses; throws on what 1250 lacks.
 inline std::string cp1250(std::string_view utf8) { return words::toCp1250(utf8); }
@@ -163,9 +169,30 @@ protected:
     }
     // The word the next puzzle start draws.
     void nextWord(const std::string& word) { custom.words[0] = word; }
+    // Plays whole puzzles of the word "A" from a new start, as a player does: `won` of them
+    // won by its key, then `lost` lost by misses; the log is cleared after them. The counters
+    // and gauges stand as those puzzles leave them, so the caller keeps the game end away
+    // (host.spin) or brings it on.
+    void playPuzzles(int won, int lost)
+    {
+        startWith("A");
+        for (int i = 0; i < won; ++i)
+            press("A");
+        const int hit = keyIndex("A");
+        for (int i = 0; i < lost; ++i) {
+            const int finished = game.model().finished;
+            for (int key = 0; game.model().finished == finished; ++key) {
+                if (key == game::KeyCount)
+                    throw std::logic_error("the keys ran out before the puzzle was lost");
+                if (key != hit)
+                    game.guess(key);
+            }
+        }
+        host.log.clear();
+    }
     void press(std::string_view key)
     {
-        const int index = game::keyIndex(key);
+        const int index = keyIndex(key);
         if (index < 0)
             throw std::invalid_argument("no key " + std::string(key));
         game.guess(index);
@@ -192,6 +219,21 @@ inline std::uint32_t nextSeed(std::uint32_t seed)
 inline std::uint32_t scaled(std::uint32_t seed, std::uint32_t n)
 {
     return static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed) * n) >> 32);
+}
+
+// What a generator draws next, read from a copy so that the generator itself goes on
+// untouched: two draws over the whole range. They tell every seed apart, since the step is
+// one to one and such a draw is the next seed less one (0 for the next seeds 0 and 1, which
+// the second draw then tells apart).
+inline std::vector<std::uint32_t> nextDraws(game::Random random)
+{
+    const std::uint32_t first = random.draw(0xFFFFFFFFu);
+    return {first, random.draw(0xFFFFFFFFu)};
+}
+// The same two draws after the seed `seed`, worked out in 64-bit arithmetic.
+inline std::vector<std::uint32_t> drawsAfterSeed(std::uint32_t seed)
+{
+    return {scaled(nextSeed(seed), 0xFFFFFFFFu), scaled(nextSeed(nextSeed(seed)), 0xFFFFFFFFu)};
 }
 
 } // namespace testing_game

@@ -1,4 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -123,14 +126,14 @@ TEST_F(Guess, LettersLeftInTheKeysGroupAreNotAppliedToTheNextWord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
-        game.model().finished = 0;
+        const int finishedBefore = game.model().finished;
         startWith(cp1250(c.word));
         nextWord(cp1250(c.next));
         press(c.key);
         EXPECT_EQ(host.messages().size(), 1u);
         EXPECT_EQ(game.currentWord(), cp1250(c.next));
         EXPECT_EQ(game.model().mask, cp1250(c.nextMask));
-        EXPECT_EQ(game.model().finished, 1); // counted once
+        EXPECT_EQ(game.model().finished, finishedBefore + 1); // counted once
     }
 }
 
@@ -214,26 +217,18 @@ TEST_F(Guess, EveryBuiltInEntryIsWonByItsOwnLettersWithoutAMiss)
 
 TEST_F(Guess, JoWinsOnlyWhileTheFigureIsIncomplete)
 {
+    host.choose(Difficulty::TwoMisses);
     startWith("KO");
     press("K");
-    game.model().parts[11] = true; // as a failed cue on the last miss leaves it
+    press("B");
+    host.failingCue = Cue::Miss; // the last miss's cue fails: the figure stands complete, not yet lost
+    EXPECT_THROW(press("C"), std::runtime_error);
+    ASSERT_TRUE(game.model().isFigureComplete());
     host.log.clear();
     game.reveal('O');
     EXPECT_EQ(game.model().mask, "KO");
     EXPECT_EQ(host.trace(), "cue2");
     EXPECT_EQ(game.model().wonGauge.progress(), 0);
-}
-
-TEST_F(Guess, TheWinTestReadsOnlyAsManyMaskCharactersAsTheWordHas)
-{
-    startWith("KO");
-    game.model().mask = "????"; // a mask longer than the word
-    game.reveal('K');
-    EXPECT_TRUE(host.messages().empty());
-    game.reveal('O');
-    EXPECT_EQ(host.trace(), "cue2 cue2 cue3 msg:warning start");
-    ASSERT_EQ(host.messages().size(), 1u);
-    EXPECT_EQ(host.messages()[0].model.mask, "KO??");
 }
 
 } // namespace

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "game/keys.h"
 #include "tests/game/fake_host.h"
+#include "tests/support/keyindex.h"
 #include "tests/support/letterkeys.h"
 
 using namespace game;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -170,10 +172,11 @@ TEST_F(Loss, ALossCountsAndCuesBeforeTheMessageAndRestoresAfterIt)
 
 TEST_F(Loss, ALossWithAFullGaugeStillCountsInTheFinishedCount)
 {
-    host.choose(Difficulty::TwoMisses);
     host.spin = 100;
-    game.model().finishedGauge.setProgress(10);
-    game.model().finished = 10;
+    playPuzzles(0, 10);
+    ASSERT_EQ(game.model().finishedGauge.progress(), 10); // full at its 10
+    ASSERT_EQ(game.model().finished, 10);
+    host.choose(Difficulty::TwoMisses);
     startWith("KOLO");
     press("B");
     press("C");

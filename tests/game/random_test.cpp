@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <ctime>
 #include <gtest/gtest.h>
 #include <string>
@@ -7,6 +9,8 @@
 #include "tests/game/fake_host.h"
 
 using namespace game;
+using testing_game::drawsAfterSeed;
+using testing_game::nextDraws;
 using testing_game::nextSeed;
 using testing_game::scaled;
 
@@ -50,7 +54,7 @@ TEST(Random, DrawsTheKnownSequencesOfTheRunTimeGenerator)
         for (std::size_t i = 0; i < k.draws.size(); ++i)
             draws.push_back(random.draw(k.n));
         EXPECT_EQ(draws, k.draws);
-        EXPECT_EQ(random.seed(), k.seedAfter);
+        EXPECT_EQ(nextDraws(random), drawsAfterSeed(k.seedAfter));
     }
 }
 
@@ -65,7 +69,7 @@ TEST(Random, MatchesTheSixtyFourBitFormulaForManySeedsAndBounds)
             const std::uint32_t expectedSeed = nextSeed(seed);
             const std::uint32_t value = random.draw(n);
             ASSERT_EQ(value, scaled(expectedSeed, n)) << "seed " << seed << " n " << n;
-            ASSERT_EQ(random.seed(), expectedSeed);
+            ASSERT_EQ(nextDraws(random), drawsAfterSeed(expectedSeed));
             if (n > 0)
                 ASSERT_LT(value, n);
             else
@@ -80,12 +84,12 @@ TEST(Random, RandomizeTakesTheSeedFromTheClock)
     Random random([&now] { return now; });
     random.draw(99); // a seed of its own before the clock is read
     random.randomize();
-    EXPECT_EQ(random.seed(), 43200000u);
+    EXPECT_EQ(nextDraws(random), drawsAfterSeed(43200000u));
     EXPECT_EQ(random.draw(100), scaled(nextSeed(43200000u), 100));
 
     now = 5;
     random.randomize();
-    EXPECT_EQ(random.seed(), 5u);
+    EXPECT_EQ(nextDraws(random), drawsAfterSeed(5u));
 }
 
 TEST(Random, TheDefaultClockIsTheUtcTimeOfDayInMilliseconds)
@@ -107,7 +111,18 @@ TEST(Random, TheDefaultClockIsTheUtcTimeOfDayInMilliseconds)
         EXPECT_LE(value, after);
     }
 
+    // Seeded with the time of day at the call: the draws after one of the readings taken
+    // either side of it.
     Random random;
+    const std::uint32_t first = utcMillisecondsOfDay();
     random.randomize();
-    EXPECT_LT(random.seed(), 86400000u);
+    const std::uint32_t last = utcMillisecondsOfDay();
+    const std::vector<std::uint32_t> drawn = nextDraws(random);
+    bool found = false;
+    for (std::uint32_t reading = first; !found; reading = (reading + 1) % 86400000u) {
+        found = drawn == drawsAfterSeed(reading);
+        if (reading == last)
+            break;
+    }
+    EXPECT_TRUE(found) << "readings " << first << " to " << last;
 }

@@ -1,4 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -128,14 +132,14 @@ TEST_F(PuzzleStart, EachCheckedCategoryDrawsInTurnAndNoneKeepsTheWord)
     game.startPuzzle();
     const std::uint32_t afterWord = nextSeed(nextSeed(4242)); // the proverb draws second
     EXPECT_EQ(game.currentWord(), words::ProverbList[scaled(afterWord, 39)]);
-    EXPECT_EQ(random.seed(), afterWord);
+    EXPECT_EQ(nextDraws(random), drawsAfterSeed(afterWord));
 
     startWith("NECHANE");
     host.categories = {};
     game.startPuzzle();
     EXPECT_EQ(game.currentWord(), "NECHANE");
     EXPECT_EQ(game.model().mask, "???????");
-    EXPECT_EQ(random.seed(), 4242u); // re-seeded, nothing drawn
+    EXPECT_EQ(nextDraws(random), drawsAfterSeed(4242u)); // re-seeded, nothing drawn
 }
 
 TEST_F(PuzzleStart, TheMaskShowsSpacesDigitsAndSignsAndHidesEverythingElse)
@@ -214,20 +218,26 @@ TEST_F(PuzzleStart, ProverbsAreLeftAlignedLowerAndOtherWordsCentred)
 
 TEST_F(PuzzleStart, ResetsTheFigureAndKeysButLeavesTheLossPropertiesAndGauges)
 {
-    Model& m = game.model();
-    m.parts.fill(true);
-    m.extraPart = true;
-    m.patches.fill(true);
-    m.lastStepGuard = false;
-    m.sunTop = 3;
-    m.keys.fill(false);
-    m.sunFace = true;
-    m.lastPartWidth = 77;
-    m.wonGauge.setMaxValue(20);
-    m.wonGauge.setProgress(4);
-    m.finishedGauge.setMaxValue(30);
-    m.finishedGauge.setProgress(6);
-    m.finished = 6;
+    // Gauges of 20 and 30 words, with 4 puzzles won and 1 lost.
+    host.spin = 20;
+    game.applyWordCount();
+    host.spin = 30;
+    game.restart();
+    playPuzzles(4, 1);
+    // A puzzle of the 15-miss game lost with its loss cue failing: the complete figure, the
+    // sun's face and the hanged man's whole picture stay shown, and the loss is counted.
+    host.choose(Difficulty::FifteenMisses);
+    startWith("A");
+    host.failingCue = Cue::Lost;
+    for (int key = 1; key < 15; ++key)
+        game.guess(key); // B, C, Č, ... all miss
+    EXPECT_THROW(game.guess(15), std::runtime_error);
+    const Model& m = game.model();
+    ASSERT_EQ(figure(m), "1 2 3 4 5 6 7 8 9 10 11");
+    ASSERT_EQ(m.sunTop, 3);
+    ASSERT_FALSE(m.keys[15]);
+    ASSERT_TRUE(m.sunFace);
+    host.log.clear();
 
     game.startPuzzle();
 
@@ -244,6 +254,36 @@ TEST_F(PuzzleStart, ResetsTheFigureAndKeysButLeavesTheLossPropertiesAndGauges)
     EXPECT_EQ(m.finishedGauge.progress(), 6);
     EXPECT_EQ(m.finished, 6);
     EXPECT_TRUE(host.messages().empty());
+}
+
+// The patches and the extra part that the 15-miss game shows on its way go as well.
+TEST_F(PuzzleStart, ResetsThePatchesAndTheExtraPartOfTheFifteenMissGame)
+{
+    struct Case {
+        int misses;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {8, "1 2 3 4 5 6 7 8 patch8 guard"},
+        {10, "1 2 3 4 5 6 7 8 9 patch9 guard"},
+        {12, "1 2 3 4 5 6 7 8 9 10 patch10 guard"},
+        {14, "1 2 3 4 5 6 7 8 9 10 extra patchExtra guard"},
+    };
+    host.choose(Difficulty::FifteenMisses);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.misses);
+        startWith("A");
+        for (int key = 1; key <= c.misses; ++key)
+            game.guess(key); // B, C, Č, ... all miss
+        ASSERT_EQ(figure(game.model()), c.shown);
+
+        game.startPuzzle();
+
+        EXPECT_EQ(figure(game.model()), "guard");
+        EXPECT_EQ(game.model().sunTop, 301);
+        for (int k = 0; k < KeyCount; ++k)
+            EXPECT_TRUE(game.model().keys[k]) << k;
+    }
 }
 
 TEST_F(PuzzleStart, SoundIsSetUpOnceAndAgainAfterTheMarkerIsCleared)
@@ -296,13 +336,17 @@ TEST_F(PuzzleStart, GameEndReportsTheScoreThenResetsTheCounters)
 {
     for (const EndCase& c : EndCases) {
         SCOPED_TRACE(std::to_string(c.won) + " of " + std::to_string(c.maxValue));
-        host.log.clear();
-        Model& m = game.model();
-        m.wonGauge.setMaxValue(c.maxValue);
-        m.wonGauge.setProgress(c.won);
-        m.finishedGauge.setMaxValue(10);
-        m.finishedGauge.setProgress(10);
-        m.finished = 10;
+        // A won gauge of c.maxValue words and a finished gauge of 10; ten puzzles played, of
+        // them c.won won. The game before has ended, so the counters start from 0.
+        host.spin = c.maxValue;
+        game.applyWordCount();
+        host.spin = 10;
+        game.restart();
+        host.spin = 100; // no game end while they are played
+        playPuzzles(c.won, 10 - c.won);
+        const Model& m = game.model();
+        ASSERT_EQ(m.finished, 10);
+        ASSERT_EQ(m.finishedGauge.progress(), 10);
         host.spin = 10;
 
         game.startPuzzle();
@@ -322,44 +366,56 @@ TEST_F(PuzzleStart, GameEndReportsTheScoreThenResetsTheCounters)
     }
 }
 
-TEST_F(PuzzleStart, GameEndIsDecidedByTheSpinEditAndScoredByTheGauge)
+struct SpinCase {
+    int finished;
+    int spin;
+    int gaugeMax;
+    int won;
+    const char* score;
+};
+
+void PrintTo(const SpinCase& c, std::ostream* os)
 {
-    struct Case {
-        int finished;
-        int spin;
-        int gaugeMax;
-        int won;
-        const char* score;
-    };
-    const Case cases[] = {
-        {9, 10, 10, 9, nullptr}, {10, 10, 10, 9, "90"}, {12, 10, 10, 9, "90"},
-        {2, 3, 10, 2, nullptr},  {3, 3, 10, 3, "30"}, // ends at the spin edit's 3, scored out of 10
-        {5, 5, 3, 5, "100"},                          // 5 won are clamped to the gauge's 3
-        {1, 1, 1, 0, "0"},       {1, 1, 1, 1, "100"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.finished) + " of " + std::to_string(c.spin));
-        host.log.clear();
-        game.model().wonGauge.setMaxValue(c.gaugeMax);
-        game.model().wonGauge.setProgress(c.won);
-        game.model().finished = c.finished;
-        host.spin = c.spin;
-        game.startPuzzle();
-        const auto messages = host.messages();
-        if (!c.score) {
-            EXPECT_TRUE(messages.empty());
-            EXPECT_EQ(game.model().finished, c.finished);
-            continue;
-        }
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, cp1250(std::string("Vyhráls na ") + c.score + "%. A jedeme znovu."));
-    }
+    *os << c.won << " won of " << c.finished << " finished, spin edit " << c.spin << ", gauge " << c.gaugeMax;
 }
+
+class GameEnd : public GameFixture, public ::testing::TestWithParam<SpinCase> {};
+
+TEST_P(GameEnd, IsDecidedByTheSpinEditAndScoredByTheGauge)
+{
+    const SpinCase& c = GetParam();
+    // A won gauge of c.gaugeMax words; c.finished puzzles played, of them c.won won.
+    host.spin = c.gaugeMax;
+    game.applyWordCount();
+    host.spin = 100; // no game end while they are played
+    playPuzzles(c.won, c.finished - c.won);
+    host.spin = c.spin;
+    game.startPuzzle();
+    const auto messages = host.messages();
+    if (!c.score) {
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(game.model().finished, c.finished);
+        return;
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, cp1250(std::string("Vyhráls na ") + c.score + "%. A jedeme znovu."));
+}
+
+const SpinCase SpinCases[] = {
+    {9, 10, 10, 9, nullptr}, {10, 10, 10, 9, "90"}, {12, 10, 10, 9, "90"},
+    {2, 3, 10, 2, nullptr},  {3, 3, 10, 3, "30"}, // ends at the spin edit's 3, scored out of 10
+    {5, 5, 3, 5, "100"},                          // 5 won are clamped to the gauge's 3
+    {1, 1, 1, 0, "0"},       {1, 1, 1, 1, "100"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Game, GameEnd, ::testing::ValuesIn(SpinCases));
 
 TEST_F(PuzzleStart, TheWordDrawnBeforeTheGameEndMessageStays)
 {
+    host.spin = 100; // no game end while they are played
+    playPuzzles(10, 0);
+    host.spin = 10;
     host.choose(Category::Words);
-    game.model().finished = 10;
     firstDrawGives(0, 131);
     game.startPuzzle();
 
@@ -367,17 +423,17 @@ TEST_F(PuzzleStart, TheWordDrawnBeforeTheGameEndMessageStays)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].word, "SLOVO");
     EXPECT_EQ(messages[0].model.mask, "?????");
-    EXPECT_EQ(host.trace(), "start init msg:custom"); // one start, one draw
+    EXPECT_EQ(host.trace(), "start msg:custom"); // one start, one draw (the sound set up before)
     EXPECT_EQ(game.currentWord(), "SLOVO");
     EXPECT_EQ(game.model().mask, "?????");
 }
 
 TEST_F(PuzzleStart, WordCountOkSetsBothGaugesAndStartsNothing)
 {
-    Model& m = game.model();
-    m.wonGauge.setProgress(5);
-    m.finishedGauge.setProgress(7);
-    m.finished = 7;
+    host.spin = 100; // no game end while they are played
+    playPuzzles(5, 2);
+    const Model& m = game.model();
+    ASSERT_EQ(m.finishedGauge.progress(), 7);
     host.spin = 6;
     game.applyWordCount();
     EXPECT_EQ(m.wonGauge.maxValue(), 6);
@@ -390,12 +446,12 @@ TEST_F(PuzzleStart, WordCountOkSetsBothGaugesAndStartsNothing)
 
 TEST_F(PuzzleStart, ZnovuResetsTheGaugesButNotTheFinishedCountAndStartsAPuzzle)
 {
+    playPuzzles(2, 0);
     startWith("KOLO");
     press("B");
-    Model& m = game.model();
-    m.wonGauge.setProgress(2);
-    m.finishedGauge.setProgress(2);
-    m.finished = 2;
+    const Model& m = game.model();
+    ASSERT_EQ(m.wonGauge.progress(), 2);
+    ASSERT_EQ(m.finishedGauge.progress(), 2);
     host.spin = 20;
     host.log.clear();
 
@@ -411,7 +467,10 @@ TEST_F(PuzzleStart, ZnovuResetsTheGaugesButNotTheFinishedCountAndStartsAPuzzle)
     EXPECT_EQ(m.mask, "????");
 
     // The finished puzzles still count: with the finished count at the spin edit's value "Znovu" ends the game.
-    m.finished = 20;
+    host.spin = 100; // no game end while they are played
+    playPuzzles(18, 0);
+    ASSERT_EQ(m.finished, 20);
+    host.spin = 20;
     game.restart();
     EXPECT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(m.finished, 0);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the help text as lines: indentation, headings with their underlines, sections, the
 // Windows-1250 check, and joining a line-broken copy back to its original.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help text of both layouts: line counts, headings, indentation, facts, encoding, and how the
 // large-font text is broken.
 #include <algorithm>

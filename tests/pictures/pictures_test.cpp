@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures embedded in trapelka_pictures: their sizes, the exact colours the scene relies on,
 // and that the parts of the gallows and the figure build on one another where the two window
 // layouts place them. Every check runs on the plain picture and on its "@2x" drawing.

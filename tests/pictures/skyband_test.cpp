@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sky behind the mask: Label2 paints its whole rectangle blue from row 24, or from row
 // 72 for proverbs, so no cloud or bird may lie under either band or the mask would cut it.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A real program whose display does not answer: it ends at once with one line on standard
 # error that names the display, nothing on standard output and status 1, for an X display
 # and for a Wayland display alike.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A real program without any display: whatever its arguments, it ends at once with one
 # line about the display on standard error, nothing on standard output and status 1.
 # Usage: nodisplay.sh PROGRAM

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Smoke test of a real program under X: the window maps with its title and client size,
 # a click on a letter key is handled, and closing ends the program with status 0.
 # Usage: smoke.sh PROGRAM RUNDIR play|missing-sound

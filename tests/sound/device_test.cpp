@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the device is given when the music stops and goes on, with a cue over it: SDL's disk
 // driver writes every buffer to a file, and the test reads the music's edges from it.
 #include <SDL_mixer.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A machine without sound output (here: SDL asked for a driver that does not exist).
 // The game still opens and checks every file and plays into the null device.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio library loads at the first sound played, not when the game's files are
 // opened at start-up. This program is linked without it on purpose.
 #include <dlfcn.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How loud the cue files are as a laptop's small speakers play them: each file measured
 // through a 200 Hz high-pass, the way `sox FILE -n highpass 200 stats` does.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking sound files before a decoder sees them: reading, the wave chunk layout, and
 // the MIDI reader with its length through the tempo map.
 #include <SDL.h>

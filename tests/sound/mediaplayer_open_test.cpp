@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening in the media player: every game file, the failures with their texts, play and
 // stop with nothing open, and the device chosen by the extension.
 #include <SDL_mixer.h>

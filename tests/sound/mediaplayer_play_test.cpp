@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing in the media player over the null audio device, as the mixer's own state shows
 // it: the synthesiser loaded at the first play, one cue at a time, silence when a player
 // goes, cues and music together, the music ended by itself. Where in a sound the player

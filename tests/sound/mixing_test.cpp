@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last stage of the audio output on its own: the music's fade and the cues laid over
 // the music, on buffers made up in the test.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Music on a system without its MIDI synthesiser: the row runs again in a child process that
 // has a mount namespace of its own, in which an empty file lies over the synthesiser's
 // library, as if it were not installed. SDL2_mixer 2.6 links the synthesiser, so there the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where in its sound the media player stands, heard on SDL's recording (disk) driver: stop
 // keeps the place and play goes on from it, a second play changes nothing, the end sends
 // the sound back to its beginning; and the kept sound of a wave file follows the file.

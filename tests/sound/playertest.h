@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the media player tests share: the game's files, the error text of a request, the
 // device a sound goes to as the mixer shows it, the decodes counted, and a fixture with the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound files that the build writes beside the programs: their names, their wave
 // format, their length and loudness, and the music's structure.
 #include <algorithm>

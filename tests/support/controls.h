@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls of the main window's form, typed and named as the form names them (the one
 // list in ui/formcontrols.h), for the tests that are built once and run against either

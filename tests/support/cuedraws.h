@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which file a cue plays when the clock reads `clock` at its request: one table, iterated by
 // the rules' own draw (tests/game) and by the window, which asks its sound for that file

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The saves that cannot be done, made ready in a folder for the tests of every layer (the
 // atomic save, the editor's file, the window): into a missing folder, over a read-only

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lowers the largest file this process may write for as long as it lives, so a write
 // past it fails with EFBIG as on a full disk (the signal that would end the process is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 33 letter keys as the player knows them, written out once: the oracle that the rules'
 // tests and the window's tests both run through, each checking what its layer adds (the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes SIZE bytes of the tests' noise for SEED to standard output: the shell tests damage
 // files with the same bytes as the C++ tests.
 #include "tests/support/noise.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tests' one noise: bytes that look random, the same for the same seed in every run
 // (the C library's old linear congruential generator, its high byte). The shell tests draw

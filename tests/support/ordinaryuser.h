@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A row that checks what an ordinary user meets (a file it may not read, a read-only file, a
 // folder that takes no new file) runs, where the tests run as root, once more in a child

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shell tests' other user: a player who did not install the game (nobody), and folders
 # that such a player can reach wherever the checkout lies, whatever TMPDIR and the umask.
 # Source it from bash; each function that fails says why in one line.

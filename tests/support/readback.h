@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading back what a test left on disk, for GoogleTest and Qt Test sources alike.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's boxes for tests: every box goes to a function instead of the screen,
 // which runs while the box would be open; the window goes on once it returns.

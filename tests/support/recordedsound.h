@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's sound for tests: every request is written down in order, as the window
 // made it, and a request the test names fails with the error the real sound would throw.

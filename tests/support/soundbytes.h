@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one byte-builder of the tests' wave and MIDI fixtures: fields in either byte order,
 // RIFF chunks, MIDI numbers, tracks and headers, put together as the files lay them out.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tests' one temporary folder: a fresh folder in the system's temporary folder for one
 // GoogleTest test, removed with all it holds (even what was made read-only), and small

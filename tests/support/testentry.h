@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several Qt test classes share one program: each source adds an entry under its own file
 // name without the extension ("tst_window"), and the program's main (testmain.cpp) runs the
 // entry that its first argument names, passing the remaining arguments on to Qt Test. The

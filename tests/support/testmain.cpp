@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of a program that holds several Qt test classes: `program NAME [Qt Test options]`.
 #include <cstdio>
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Word files that "Vlastní" cannot read, and the error box that each ends in: the rows
 // that the window's tests of own word lists and the bad-input tests both run, each

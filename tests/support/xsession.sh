@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trapelka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shell tests' one way to the real programs under X: a private X server (Xvfb) with
 # the window manager openbox, and the waits and answers every such test needs. Source it
 # from bash; each function that fails says why in one line.

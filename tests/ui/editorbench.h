@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tests of own word lists share: the real main window in a fresh folder of their
 // own, word files written and read there, and the dialogs of "Vlastní" and the editor

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Own word lists through the real main window: "Vlastní" loads a word file for the next
 // puzzles, and the editor panel opens, writes and saves word files and sets its font.
 // Every dialog is answered by the test from inside its modal loop.

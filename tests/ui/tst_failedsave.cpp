@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save from the editor panel that cannot be done, through the real window: one error
 // box, the old file whole, the editor's text and file name kept, and the game going on.
 // The scenarios are the file room's (tests/support/failedsave.h); nothing here depends on

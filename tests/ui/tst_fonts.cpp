@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The face that shows for a face that a layout names: the face itself where it is installed,
 // else its first installed substitute, else the face unchanged.
 #include <QFont>

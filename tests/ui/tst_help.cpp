@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help panel and the About box of the real main window: where the panel shows, the
 // text it holds, that the player cannot change it, that it keeps its place, and that
 // neither command touches the running puzzle.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard and the pointer's hints of the real window, in both layouts: each key is
 // pressed where the focus is, as the window receives it, and each row says where the focus
 // goes or what happens. The word cannot be solved, so no key ends the puzzle.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the controls read on the blue sky, checked on the pixels the window draws: the
 // group boxes' frames and captions, the spin edit's buttons, the letter keys' corners and
 // default frame, the menus' check marks, and the text smoothing of the two headings.

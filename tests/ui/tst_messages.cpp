@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real message boxes on screen: the text wraps at half the screen width and no
 // earlier, the caption always fits, and the box stands in the middle of the screen.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound cues and music as the real main window asks for them (its sound is a recorder):
 // which cue file each game event asks for, "Zvuky" and "Hudba", the set-up at the first
 // puzzle start, and what the player sees when a sound fails. What the real sound does with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // With a Czech system locale the toolkit's own dialogs speak Czech once the start-up has
 // loaded the translations, and so does what the window adds to them, while the game's texts
 // stay exactly as they are.

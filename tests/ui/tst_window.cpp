@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window on the offscreen platform: guesses by mouse and keyboard, the
 // activation, the menu commands, the boxes and what the player sees.
 #include <QFontDatabase>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's real sound, without the window: the starting files and their errors, the
 // paths fixed at the set-up, a cue file opened anew at every cue, and the music. What it did
 // is read from outside: the errors it throws, the files it was given, the mixer's own state.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-count box of the real window, typed into key by key: while it has the focus it
 // takes any whole number and the rules read that number; when the focus moves on, a number
 // outside 1..10000 becomes the nearer bound, and the game ends at the count the box shows. A

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window tests share: the real main window with every box and every sound request
 // recorded instead of shown and played, a clock that the test sets, a word that the test
@@ -21,10 +23,10 @@
 #include <memory>
 #include <string_view>
 
-#include "game/keys.h"
 #include "game/random.h"
 #include "tests/support/controls.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/keyindex.h"
 #include "tests/support/layout.h"
 #include "tests/support/recordedboxes.h"
 #include "tests/support/recordedsound.h"
@@ -140,7 +142,7 @@ public:
     static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
 
     // The letter key of that name in the table of keys ("A", "CW", "l", ...).
-    QPushButton* key(std::string_view name) { return key(game::keyIndex(name)); }
+    QPushButton* key(std::string_view name) { return key(testsupport::keyIndex(name)); }
     QPushButton* key(int index) { return ui::letterButtons(f()).at(std::size_t(index)); }
 
     // Clicks the letter key and returns the mask that it leaves.

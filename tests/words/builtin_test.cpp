@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in lists: sizes, exact entries, duplicates and the characters they use.
 #include <gtest/gtest.h>
 #include <map>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1250 <-> UTF-8 conversion.
 #include <gtest/gtest.h>
 #include <string>

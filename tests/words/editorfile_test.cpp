@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's file: its open with the line ends made one kind, its capacity, and its
 // save with the messages the player reads.
 #include <filesystem>

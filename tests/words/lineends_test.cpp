@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one pair of line-end conversions: to LF for the editor's text, to CR LF for a save.
 #include <gtest/gtest.h>
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the game into the folder named on the command line: each picture at
 // its own size and again at double resolution as "<name>@2x.png", and the window icon also at
 // 128 and 256 pixels for desktop menus. Beside them it writes pictures.qrc, the resource

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The multi-line text control of the word editor: a plain text edit that holds at most a
 // set number of characters and lines, and that never freezes the window over a long

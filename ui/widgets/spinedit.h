@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trapelka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The word-count box: a spin box that takes any whole number while the player types and
 // brings a number outside its range to the nearer bound only when the focus moves on.
