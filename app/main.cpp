@@ -20,8 +20,11 @@ int main(int argc, char* argv[])
     std::jthread fontConfiguration([] { FcInit(); });
     const std::unique_ptr<QApplication> application = ui::openApplication(argc, argv);
     fontConfiguration.join();
-    if (!application)
+    if (!application) {
+        // No window will measure text: the configuration read for it is released.
+        FcFini();
         return 1;
+    }
     QGuiApplication::setDesktopFileName(QStringLiteral(TRAPELKA_DESKTOP_ID));
     ui::installToolkitTranslation(*application);
     std::unique_ptr<TForm1> window;
