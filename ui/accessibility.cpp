@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QAction>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,7 +15,6 @@
 #include <algorithm>
 
 #include "ui/accessibletext.h"
-#include "ui/checkmenuitem.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/memo.h"
 #include "ui/widgets/picture.h"
@@ -226,8 +224,6 @@ QAccessibleInterface* gameInterface(const QString& className, QObject* object)
     } else if (className == QLatin1String("Picture")) {
         if (auto* picture = qobject_cast<Picture*>(object))
             return new PictureAccessible(picture);
-    } else if (className == QLatin1String("QAction")) {
-        return ui::checkMenuItemInterface(qobject_cast<QAction*>(object));
     }
     return nullptr;
 }

@@ -7,8 +7,8 @@ Starts Orca with its debug log as the transcript of what it says (its "SPEECH OU
 lines), starts the game and plays it with real key events: the proverbs are chosen
 through their menu item's action and a puzzle started with Ctrl+N; Enter then guesses the
 first key shown until a hit and a miss have been heard, each as the notification the game
-shows; Ctrl+H opens the help panel; F10 opens the menu, where the unchecked "Hudba" is
-heard as not checked. All along it reads what Orca says and asks the mask for its units at
+shows; Ctrl+H opens the help panel; F10 opens the menu, whose commands are heard one by
+one, "Zvuky" with its check mark. All along it reads what Orca says and asks the mask for its units at
 every offset as a screen reader does, each query with a bounded wait. No dialog opens on
 the way: a window that a dialog hands the keyboard back to is a matter of the window
 manager and the toolkit, not of what this round checks.
@@ -282,7 +282,7 @@ def main():
 
         # The proverbs: long, each with a hit and a miss among its first eleven keys, so
         # that no puzzle ends, and no message box opens, before both are heard.
-        proverbs = wait_for("menu item \"Přísloví\"", lambda: find(app, pyatspi.ROLE_CHECK_BOX, "Přísloví"))
+        proverbs = wait_for("menu item \"Přísloví\"", lambda: find(app, pyatspi.ROLE_MENU_ITEM, "Přísloví"))
         press(proverbs)
         wait_for("the proverbs chosen", lambda: any(w.name == "Trapelka - Přísloví" for w in app))
         key("ctrl+n")
@@ -321,11 +321,12 @@ def main():
         since = len(orca.said())
         key("F10")
         orca.wait_said("the menu Soubor", since, lambda text: text.startswith("Soubor"))
+        # Down walks the menu's commands; Orca says each, a checked one with its check mark.
+        for command in ("Znovu", "Vytvořit vlastní", "Zvuky checked", "Hudba"):
+            since = len(orca.said())
+            key("Down")
+            orca.wait_said("the command " + command, since, lambda text, command=command: text.startswith(command))
         key("Escape", "Escape")
-        # The unchecked "Hudba" is a check box of its menu, which Orca reads as not checked.
-        music = find(app, pyatspi.ROLE_CHECK_BOX, "Hudba")
-        if music is None or fresh_state(music).contains(pyatspi.STATE_CHECKED):
-            fail("the menu item Hudba is no unchecked check box")
         print("Orca said: %r" % orca.said())
     except SystemExit:
         with open(orca.transcript, "rb") as log:

@@ -451,8 +451,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f().A);
     }
 
-    // Every command with a check mark reads as a check box of the menu, checked or not, so
-    // that an unchecked one is heard as off rather than as a plain command.
+    // Every command with a check mark tells whether it is checked, and pressed it runs its
+    // command; a screen reader says "checked" with the ones that are.
     void everyCheckMarkCommandTellsItsState()
     {
         QAccessibleInterface* bar = accessible(fx.w->menuBar());
@@ -466,20 +466,17 @@ private slots:
         for (const Row& row : rows) {
             QAccessibleInterface* item = menuItem(bar, QString::fromUtf8(row.name));
             QVERIFY2(item, row.name);
-            QCOMPARE(item->role(), QAccessible::CheckBox);
+            QCOMPARE(item->role(), QAccessible::MenuItem);
             QVERIFY2(item->state().checkable, row.name);
             QCOMPARE(bool(item->state().checked), row.checked);
         }
-        // A command without a check mark stays a plain menu item.
-        QCOMPARE(menuItem(bar, QStringLiteral("Znovu"))->role(), QAccessible::MenuItem);
+        QVERIFY(!menuItem(bar, QStringLiteral("Znovu"))->state().checkable);
 
-        // Pressed, the item runs its command, and its state follows the check mark.
-        QAccessibleInterface* music = menuItem(bar, QStringLiteral("Zvuky"));
-        QVERIFY(music->actionInterface());
-        music->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QAccessibleInterface* sounds = menuItem(bar, QStringLiteral("Zvuky"));
+        QVERIFY(sounds->actionInterface());
+        sounds->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(!f().Zvuky1->isChecked());
-        QVERIFY(!music->state().checked);
-        QVERIFY(music->state().checkable);
+        QVERIFY(!menuItem(bar, QStringLiteral("Zvuky"))->state().checked);
     }
 
     // F10 opens the menu bar at its first menu, as elsewhere on the desktop; Esc closes it
