@@ -8,28 +8,31 @@
 # (the README's set-up installs everything else); with -n only the normal half, with -r only
 # the entries REGEX chooses. The mounts are undone and the system removed on every exit
 # (kept with -k). Exits with the status of the run. Needs root.
-# Usage: scripts/debianchroot.sh [-n] [-r REGEX] [-k] RELEASE [FOLDER]
+# Usage: scripts/debianchroot.sh [-n] [-r REGEX] [-x REGEX] [-k] RELEASE [FOLDER]
 #   RELEASE   bookworm (Debian 12) or trixie (Debian 13)
 #   -n        the normal build (build/) and its whole suite, not the sanitizer half
 #   -r REGEX  the normal build and the entries as ctest -R takes them
+#   -x REGEX  the normal build and all entries but those ctest -E takes
 #   -k        keep the system (and its build) in FOLDER afterwards
 #   FOLDER    a new or empty folder for the system; a new one in /var/tmp when left out
 # Example, the desktop rows on Debian 13: scripts/debianchroot.sh -r '^desktop\.' trixie
 set -uo pipefail
 normal=
 regex=
+exclude=
 keep=
-while getopts nr:k option; do
+while getopts nr:x:k option; do
   case $option in
     n) normal=1 ;;
     r) regex=$OPTARG ;;
+    x) exclude=$OPTARG ;;
     k) keep=1 ;;
-    *) sed -n '9,15s/^# \{0,1\}//p' "$0" >&2; exit 2 ;;
+    *) sed -n '11,18s/^# \{0,1\}//p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
 fail() { echo "FAIL: $*" >&2; exit 1; }
-if [ $# -lt 1 ] || [ $# -gt 2 ]; then sed -n '9,15s/^# \{0,1\}//p' "$0" >&2; exit 2; fi
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then sed -n '11,18s/^# \{0,1\}//p' "$0" >&2; exit 2; fi
 release=$1
 case $release in
   bookworm | trixie) ;;
@@ -95,19 +98,19 @@ echo "== commit $commit cloned into /root/trapelka under umask 077"
     && git -C "$system/root/trapelka" checkout --quiet --detach "$commit"
 ) || fail "cannot clone $root into $system/root/trapelka"
 
-if [ -z "$normal" ] && [ -z "$regex" ]; then
+if [ -z "$normal" ] && [ -z "$regex" ] && [ -z "$exclude" ]; then
   run='./test.sh'
   what=./test.sh
 else
-  what="the set-up, then ${regex:+the entries $regex of }the normal suite"
+  what="the set-up, then ${regex:+the entries $regex of }the normal suite${exclude:+ but $exclude}"
   # The set-up and the normal build as test.sh makes them, then the entries chosen.
   run='TRAPELKA_PURPOSE=test && source scripts/setup.sh && export QT_QPA_PLATFORM=offscreen \
-       && ctest --test-dir build --output-on-failure -j"$(nproc)" ${regex:+-R "$regex"}'
+       && ctest --test-dir build --output-on-failure -j"$(nproc)" ${regex:+-R "$regex"} ${exclude:+-E "$exclude"}'
 fi
 echo "== in /root/trapelka under umask 077: $what"
 # A login's environment, nothing of the caller's session.
 chroot "$system" /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash TERM="${TERM:-dumb}" \
-  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin regex="$regex" \
+  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin regex="$regex" exclude="$exclude" \
   /bin/bash -c "umask 077 && cd /root/trapelka && $run"
 status=$?
 echo "== Debian $release: the run ended with status $status"
